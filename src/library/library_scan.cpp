@@ -13,6 +13,7 @@
 #include "base/config_store.h"
 #include "base/text.h"
 #include "library/shared_list.h"
+#include "platform/folder_listing.h"
 
 namespace tandril::library {
 
@@ -88,41 +89,38 @@ struct WalkState {
 
 int Walk(const ScanContext& context, const std::string& folder, std::vector<PendingFile>& pending, WalkState& walk) {
     if (folder.empty() || IsExcludedDirectory(folder)) return 0;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+    const platform::FolderListing listing(folder);
+    if (!listing.valid()) return 0;
     if (context.stayOnDevice) {
-        if (!walk.device) walk.device = st.st_dev;
-        if (st.st_dev != *walk.device) return 0;  // another file system is mounted here
+        if (!walk.device) walk.device = listing.device();
+        if (listing.device() != *walk.device) return 0;  // another file system is mounted here
     }
-    if (!walk.visited.insert({st.st_dev, st.st_ino}).second) return 0;
-    std::error_code ec;
-    fs::directory_iterator listing(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec) return 0;
+    if (!walk.visited.insert({listing.device(), listing.inode()}).second) return 0;
     // In name order, as the disks of the network's first users listed them: the same tree gives
     // the same folder numbers and the same announcements on every run.
-    std::vector<fs::directory_entry> entries;
-    for (const fs::directory_entry& entry : listing) entries.push_back(entry);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     int count = 0;
-    for (const fs::directory_entry& entry : entries) {
-        std::string name = entry.path().filename().string();
-        std::error_code typeError;
-        if (entry.is_directory(typeError)) {  // a linked folder too: its files are shared under the link's path
+    std::string path;  // kept from one file to the next
+    for (const platform::FolderEntry& entry : listing.Entries()) {
+        const std::string& name = entry.name;
+        if (entry.kind == platform::EntryKind::Folder) {  // a linked folder too: its files are shared under the link's path
             if (!name.starts_with(".")) count += Walk(context, CutText(Join(folder, name), 259), pending, walk);
             continue;
         }
-        if (!entry.is_regular_file(typeError)) continue;
-        auto dot = name.rfind('.');
-        std::string extension = dot == std::string::npos ? name : name.substr(dot);
+        if (entry.kind != platform::EntryKind::File) continue;
+        const auto dot = name.rfind('.');
+        const std::string_view extension = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot);
         const FileType* type = context.fileTypes->FindFileType(extension);
         if (!type || std::none_of(context.scanTypes.begin(), context.scanTypes.end(),
                                   [&](const std::string& n) { return EqualsNoCase(n, type->name); })) {
             continue;
         }
-        std::string path = CutText(Join(folder, name), 349);
+        path.assign(folder);
+        if (path.back() != '/') path += '/';
+        path += name;
+        if (path.size() > 349) path = CutText(path, 349);
         if (context.isShared && context.isShared(path)) continue;
         if (walk.known.Contains(path)) continue;
-        std::uintmax_t size = entry.file_size(typeError);
+        const std::uint64_t size = listing.FileSize(name).value_or(0);
         pending.push_back(PendingFile{path, "WMA-FILE", static_cast<std::uint32_t>(size & 0xFFFFFFFFu)});
         walk.known.AddLast();
         ++count;
