@@ -24,7 +24,10 @@ std::optional<std::uint64_t> FileProbe::ReadableFileSize(std::string_view path) 
     const std::string name(path.substr(slash + 1));
     struct stat st {};
     if (::fstatat(folderFd_.get(), name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    if (::faccessat(folderFd_.get(), name.c_str(), R_OK, 0) != 0) return std::nullopt;
+    // The owner's right to read is the owner bits of the mode, whatever access list the file has;
+    // the kernel is asked only about a file of someone else's.
+    const bool ownerMayRead = st.st_uid == realUser_ && (st.st_mode & S_IRUSR) != 0;
+    if (!ownerMayRead && ::faccessat(folderFd_.get(), name.c_str(), R_OK, 0) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_size);
 }
 

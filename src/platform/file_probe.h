@@ -3,6 +3,8 @@
 // opened once and each file is found from it, so the kernel walks one name per file instead of
 // the whole path (twice, for the size and for the right to read).
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ private:
     // The folder opened last; `folderFd_` is invalid when it could not be opened.
     std::string folder_;
     UniqueFd folderFd_;
+    // The user the right to read is checked for: the real one, as access(2) does.
+    uid_t realUser_ = ::getuid();
 };
 
 }  // namespace tandril::platform

@@ -1,6 +1,8 @@
 #include "platform/file_probe.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,11 +60,56 @@ TEST(FileProbe, SeesAFolderThatChangedSinceItLastLooked) {
     EXPECT_EQ(probe.ReadableFileSize((dir.path() / "y.mp3").string()), 7u);
 }
 
-TEST(FileProbe, AFileThatCannotBeReadIsNotGiven) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read every file";
+// The user's own files are judged by their owner bits, anyone else's by the kernel. Run as the
+// superuser (who may read everything), the files are handed to "nobody" and looked at as it.
+TEST(FileProbe, GivesOnlyFilesTheUserMayRead) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
     tandril::test::TestProfile dir;
-    const fs::path locked = dir.path() / "locked.mp3";
-    WriteBytes(locked, 3);
-    fs::permissions(locked, fs::perms::none);
-    EXPECT_EQ(FileProbe().ReadableFileSize(locked.string()), std::nullopt);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    using P = fs::perms;
+    const struct Case {
+        const char* name;
+        bool ours;
+        P perms;
+        bool readable;
+    } cases[] = {
+        {"mine.mp3", true, P::owner_read, true},
+        {"mine-write-only.mp3", true, P::owner_write | P::others_read, false},
+        {"mine-none.mp3", true, P::none, false},
+        {"theirs-for-all.mp3", false, P::owner_read | P::others_read, true},
+        {"theirs-private.mp3", false, P::owner_read | P::owner_write, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir.path() / c.name;
+        WriteBytes(file, 3);
+        if (root && c.ours) {
+            ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        }
+        fs::permissions(file, c.perms);
+    }
+    auto mismatches = [&] {
+        int mask = 0;
+        FileProbe probe;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            if (!root && !cases[i].ours) continue;  // only the superuser can give a file away
+            const bool readable = probe.ReadableFileSize((dir.path() / cases[i].name).string()).has_value();
+            if (readable != cases[i].readable) mask |= 1 << i;
+        }
+        return mask;
+    };
+    if (!root) {
+        EXPECT_EQ(mismatches(), 0);
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+        ::_exit(mismatches());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a bit for each case judged wrongly (100: could not become nobody)";
 }
