@@ -398,8 +398,12 @@ namespace {
 // The lines of shared.dat that still match their files join the shared list, in file order. The
 // files are looked at on every core with no lock held; only what was kept is kept meanwhile, and
 // a kept line is read again for its record on this thread, so that the records are made where
-// they stay. Returns the hash of the text read, nullopt when there was none.
-std::optional<std::size_t> ReloadSharedDat(Library& c) {
+// they stay.
+struct Reloaded {
+    std::size_t textHash = 0;  // of the text read
+    bool asRead = false;       // every line was kept as it stood, so the text would be written unchanged
+};
+std::optional<Reloaded> ReloadSharedDat(Library& c) {
     auto text = platform::ReadWholeFile(DataFile(c, "shared.dat"));
     if (!text) return std::nullopt;
     std::vector<std::string_view> lines;
@@ -425,20 +429,22 @@ std::optional<std::size_t> ReloadSharedDat(Library& c) {
         reinspected.emplace(i, std::move(values));
     });
     std::scoped_lock lock(c.sharedList.lock);
+    bool asRead = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (checks[i] == LineCheck::Keep) {
-            Publish(c, RecordOf(*ParseDatLine(lines[i])));
-        } else if (checks[i] == LineCheck::Reinspected) {
-            Publish(c, std::move(reinspected[i]));
+            asRead = Publish(c, RecordOf(*ParseDatLine(lines[i]))) && asRead;
+        } else {
+            asRead = false;
+            if (checks[i] == LineCheck::Reinspected) Publish(c, std::move(reinspected[i]));
         }
     }
-    return std::hash<std::string>{}(*text);
+    return Reloaded{std::hash<std::string>{}(*text), asRead};
 }
 
 }  // namespace
 
 void BuildMyFiles(Library& c) {
-    const std::optional<std::size_t> readText = ReloadSharedDat(c);
+    const std::optional<Reloaded> read = ReloadSharedDat(c);
     std::vector<PendingFile> pending;
     RescanUnlocked(c, pending);
     // Loading new files rewrites shared.dat already whenever it accepted one.
@@ -446,9 +452,9 @@ void BuildMyFiles(Library& c) {
     {
         std::scoped_lock lock(c.sharedList.lock);
         // A library that did not change keeps its file as it is: no rewrite, no wait for the disk.
-        if (accepted == 0) {
+        if (accepted == 0 && !(read && read->asRead)) {
             std::string text = SharedDatText(c.sharedList);
-            if (!readText || std::hash<std::string>{}(text) != *readText) WriteSharedDatLocked(c, text);
+            if (!read || std::hash<std::string>{}(text) != read->textHash) WriteSharedDatLocked(c, text);
         }
         RefreshLibraryViewLocked(c);
     }
