@@ -16,6 +16,7 @@
 #include "transfer/data_port.h"
 #include "transfer/download_queue.h"
 #include "transfer/peek_reply.h"
+#include "transfer/receive_blocks.h"
 #include "transfer/resume.h"
 #include "transfer/streaming.h"
 #include "transfer/transfers.h"
@@ -26,8 +27,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr std::size_t kBlock = 64 * 1024;  // read and written at once; the bytes on the wire are the same
 
 std::string SaveFolder(Transfers& c) {
     std::string folder = c.rt.state.settings().savePath;
@@ -42,17 +41,6 @@ bool ReceiveExactly(int fd, char* into, std::size_t length) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        length -= static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -363,61 +351,25 @@ void ReceiveFile(Transfers& c, TransferRecord& r, int fd, DownloadFile download)
         SaveIncomplete(c, partial());
         Fail(c, r);
     };
-    // A user's cancel or delete (also one that came before the data phase), after which the worker
-    // lets go of the record.
-    auto stopped = [&] {
-        std::uint32_t stop = 0;
-        {
-            ListLock lock = c.lists.Take(false);
-            stop = r.stopRequest;
-        }
-        if (stop == 0) return false;
-        file.reset();
-        SaveIncomplete(c, partial());  // the file is set aside with no lock held
-        {
-            ListLock lock = c.lists.Take(false);
-            if (stop == 1) {
-                SetTransferState(c, lock, r, TransferState::Cancelled);
-            } else {
-                RemoveTransfer(c, lock, r);
-            }
-        }
-        StartNextQueuedDownload(c);
-        return true;
-    };
+    auto stopped = [&] { return StopIfAsked(c, r, file, partial); };
     if (stopped()) return;
     if (!WaitForData(c, fd, c.rt.Scaled(20s))) {
         if (c.rt.state.quitting) return;
         file.reset();
         return endShort();
     }
-    std::vector<char> block(kBlock);
-    bool stalled = false;
-    while (position < fileSize && !stalled) {
-        // Idle: one-second steps, each with the stop check and a progress refresh.
-        platform::WaitResult ready;
-        while ((ready = platform::WaitReadable(fd, std::chrono::milliseconds(1000))) == platform::WaitResult::TimedOut) {
-            if (c.rt.state.quitting || stopped()) return;
-            if (!RefreshTransferProgress(c, r)) {
-                stalled = true;
-                break;
-            }
-        }
-        if (stalled || ready == platform::WaitResult::Failed) break;
-        ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        if (c.rt.state.quitting || stopped()) return;
+    auto take = [&](const char* data, std::size_t n) {
         // Bytes beyond the file's size are not the file's: they never land in it.
-        const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(n), fileSize - position);
-        if (file.valid() && !WriteAll(file.get(), block.data(), keep)) break;
+        const std::size_t keep = std::min<std::size_t>(n, fileSize - position);
+        if (file.valid() && !WriteAll(file.get(), data, keep)) return false;
         position += static_cast<std::uint32_t>(keep);
-        {
-            ListLock lock = c.lists.Take(false);
-            r.position = position;
-        }
-        if (!RefreshTransferProgress(c, r)) break;
-    }
+        ListLock lock = c.lists.Take(false);
+        r.position = position;
+        return true;
+    };
+    if (ReceiveBlocks(
+            c, r, fd, [&] { return position < fileSize; }, take, stopped) == BlocksEnd::Stopped)
+        return;
     bool written = file.closeChecked();
     ::shutdown(fd, SHUT_RDWR);
     if (position >= fileSize && written && writtenPath != localPath && ::rename(writtenPath.c_str(), localPath.c_str()) != 0) {

@@ -12,6 +12,7 @@
 #include "platform/socket.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
+#include "transfer/receive_blocks.h"
 #include "transfer/resume.h"
 #include "transfer/transfers.h"
 
@@ -24,18 +25,6 @@ namespace {
 
 constexpr std::size_t kHeaderLineLimit = 2047;
 constexpr std::size_t kHeaderLinesLimit = 200;  // a head that never ends is no answer
-constexpr std::size_t kBlock = 64 * 1024;
-
-bool WriteAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // Reads header lines up to the empty line; the bytes after it (the body's start) stay in `rest`.
 std::optional<std::vector<std::string>> ReadHead(Transfers& c, int fd, std::string& rest) {
@@ -110,51 +99,16 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
         r.position = position;
         return true;
     };
-    auto stopped = [&] {
-        std::uint32_t stop = 0;
-        {
-            ListLock lock = c.lists.Take(false);
-            stop = r.stopRequest;
-        }
-        if (stop == 0) return false;
-        file.reset();
-        SaveIncomplete(c, partial());
-        {
-            ListLock lock = c.lists.Take(false);
-            if (stop == 1) {
-                SetTransferState(c, lock, r, TransferState::Cancelled);
-            } else {
-                RemoveTransfer(c, lock, r);
-            }
-        }
-        StartNextQueuedDownload(c);
-        return true;
-    };
+    auto stopped = [&] { return StopIfAsked(c, r, file, partial); };
     bool ok = start.empty() || take(start.data(), start.size());
     if (stopped()) return;
     if (ok && start.empty() && !WaitForData(c, fd, c.rt.Scaled(20s))) {
         if (c.rt.state.quitting) return;
         ok = false;
     }
-    std::vector<char> block(kBlock);
-    while (ok && (!sizeKnown || position < fileSize)) {
-        platform::WaitResult ready;
-        bool stalled = false;
-        while ((ready = platform::WaitReadable(fd, std::chrono::milliseconds(1000))) == platform::WaitResult::TimedOut) {
-            if (c.rt.state.quitting || stopped()) return;
-            if (!RefreshTransferProgress(c, r)) {
-                stalled = true;
-                break;
-            }
-        }
-        if (stalled || ready == platform::WaitResult::Failed) break;
-        ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        if (c.rt.state.quitting || stopped()) return;
-        if (!take(block.data(), static_cast<std::size_t>(n))) break;
-        if (!RefreshTransferProgress(c, r)) break;
-    }
+    if (ok && ReceiveBlocks(
+                  c, r, fd, [&] { return !sizeKnown || position < fileSize; }, take, stopped) == BlocksEnd::Stopped)
+        return;
     bool written = file.closeChecked();
     ::shutdown(fd, SHUT_RDWR);
     // Without a size from the server or the result, the end of the connection ends the file.
