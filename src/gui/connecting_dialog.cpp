@@ -46,6 +46,17 @@ ConnectingDialog::ConnectingDialog(Client& client, QWidget* mainWindow) : QDialo
     connect(&model, &ConnectingDialogModel::dialogVisibleChanged, this, &QWidget::setVisible);
     connect(&model, &ConnectingDialogModel::closed, this, &QDialog::hide);
     connect(button_, &QPushButton::clicked, this, [this] { client_.CancelConnectingDialog(); });
+    // The window manager maximises or places the main window after it is shown, often after this
+    // dialog opened: the dialog follows it, so that it stays in its middle.
+    if (mainWindow_) mainWindow_->installEventFilter(this);
+}
+
+bool ConnectingDialog::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == mainWindow_ && isVisible() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        CentreOver(*this, mainWindow_);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ConnectingDialog::closeEvent(QCloseEvent* event) {
@@ -59,7 +70,7 @@ void ConnectingDialog::changeEvent(QEvent* event) {
         if (isMinimized()) {
             mainWindow_->showMinimized();
         } else if (mainWindow_->isMinimized()) {
-            ShowAgain(*mainWindow_);
+            Q_EMIT client_.raiseRequested();  // the main window comes back as it was
         }
     }
     QDialog::changeEvent(event);

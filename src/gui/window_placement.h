@@ -1,6 +1,7 @@
 #pragma once
 // Where the program's own windows appear and how they come back.
 
+#include <QScreen>
 #include <QWidget>
 
 namespace tandril::gui {
@@ -14,7 +15,10 @@ inline void CentreOver(QWidget& window, const QWidget* owner) {
     // owner's.
     QSize frame = window.frameSize();
     if (frame == window.size()) frame += owner->frameSize() - owner->size();
-    window.move(owner->frameGeometry().center() - QRect(QPoint(), frame).center());
+    // A window shown maximised has its place only once the window manager made it so, often after
+    // a dialog asked for at start-up: the place it will have is the screen's free area.
+    const QRect ownerFrame = owner->isMaximized() && owner->screen() ? owner->screen()->availableGeometry() : owner->frameGeometry();
+    window.move(ownerFrame.center() - QRect(QPoint(), frame).center());
 }
 
 // Shows a hidden or minimised top-level window in the state it had before: a maximised window

@@ -66,6 +66,11 @@ TEST(DialogPlacement, TheConnectingDialogIsCentredOnTheMainWindow) {
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_LE(Distance(dialog.frameGeometry(), w.window.frameGeometry()), 2)
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
+    // The window manager maximises the main window after the dialog opened: the dialog follows.
+    w.window.setGeometry(0, 0, 1500, 950);
+    QCoreApplication::processEvents();
+    EXPECT_LE(Distance(dialog.frameGeometry(), w.window.frameGeometry()), 2)
+        << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
 }
 
 TEST(DialogPlacement, AWizardAlertSitsOverItsPageWhichStaysOnScreen) {
