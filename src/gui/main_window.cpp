@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QWindowStateChangeEvent>
 
 #include "app/client.h"
 #include "app/startup.h"
@@ -117,6 +118,7 @@ void MainWindow::ShowPage(int page, bool activate) {
 }
 
 void MainWindow::Restore() {
+    if (isMinimized() && maximisedOnScreen_) setWindowState(Qt::WindowMaximized);
     ShowAgain(*this);
     raise();
     activateWindow();
@@ -153,7 +155,17 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) UpdateWindowFlags();
+    if (event->type() == QEvent::WindowStateChange) {
+        // Only a change made on screen can end the maximised state: on the way to and from the
+        // taskbar, X11 window managers pass through states that are neither.
+        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (windowState() & Qt::WindowMaximized) {
+            maximisedOnScreen_ = true;
+        } else if (!(old & Qt::WindowMinimized) && !isMinimized()) {
+            maximisedOnScreen_ = false;
+        }
+        UpdateWindowFlags();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -30,7 +30,7 @@ public:
     // and open in the desktop's browser.
     void ShowPage(int page, bool activate);
 
-    void Restore();   // shown, normal size, in front
+    void Restore();   // shown as it was before it was hidden or minimised, in front
     void Maximise();  // maximised, shown, in front
     void HideToTray();
     void Quit();  // asks when transfers run, then exits
@@ -57,6 +57,9 @@ private:
     QTabWidget* tabs_;
     QLabel* statusParts_[2];
     std::unique_ptr<TrayIcon> tray_;
+    // Whether the window was maximised when it was last on screen. Some window managers report a
+    // minimised window as minimised only, without the maximised state it keeps.
+    bool maximisedOnScreen_ = false;
 };
 
 }  // namespace tandril::gui

@@ -199,6 +199,15 @@ TEST(MainWindow, AWindowBroughtBackKeepsItsMaximisedState) {
          [&] { menu.findChild<QAction*>(QStringLiteral("trayRestore"))->trigger(); }},
         {"second start", [&] { w.window.close(); }, [&] { Q_EMIT w.client.raiseRequested(); }},
         {"second start, minimised", [&] { w.window.showMinimized(); }, [&] { Q_EMIT w.client.raiseRequested(); }},
+        // The states an X11 window manager reports while it iconifies a maximised window.
+        {"second start, minimised by the window manager",
+         [&] {
+             for (Qt::WindowStates state :
+                  {Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowStates(), Qt::WindowStates(Qt::WindowMinimized)}) {
+                 w.window.setWindowState(state);
+             }
+         },
+         [&] { Q_EMIT w.client.raiseRequested(); }},
         {"page shown", [&] { w.window.showMinimized(); }, [&] { w.window.ShowPage(MainViewModel::SearchPage, true); }},
     };
     for (const Way& way : ways) {
