@@ -322,7 +322,10 @@ void Wizard::PagesFrom(const WizardPage (&order)[5], int page) {
                 c_.rt.ui.Ask({"Would you like to scan your disks for files to share with the Tandril community?\nPlease remove any "
                               "directories you do not wish to share after the scan is completed!",
                               "Scan for files?", Buttons::YesNo, Icon::Exclamation});
-            if (a == Answer::Yes) library::ScanDrives(c_.library, data_.sharedFolders);
+            if (a == Answer::Yes) {
+                library::ScanDrives(c_.library, data_.sharedFolders);
+                c_.rt.dialog.SetDialogVisible(false);  // the scan showed it; the wizard's pages go on without it
+            }
         }
         WizardButton button = c_.rt.ui.ShowWizardPage(current, data_);
         if (button == WizardButton::Cancel) {
