@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/client.h"
+#include "gui/caption_width.h"
 #include "gui/main_window.h"
 #include "gui/selected_user_name.h"
 #include "session/hot_list.h"
@@ -22,6 +23,7 @@ std::optional<std::string> AskUserName(MainWindow& window, const char* caption, 
     dialog.setWindowTitle(QString::fromUtf8(caption));
     dialog.setLabelText(QString::fromUtf8(prompt));
     dialog.setTextValue(QString::fromStdString(SelectedUserName(window)));
+    KeepCaptionWhole(dialog);
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kNameWidth);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().trimmed().left(kNameWidth).toStdString();

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "gui/caption_width.h"
 #include "gui/invitation_box.h"
 #include "gui/notification_box.h"
 #include "gui/registration_pages.h"
@@ -38,11 +39,10 @@ constexpr int kMaxAlertText = 511;
 
 }  // namespace
 
-// "Added 1 User to your list." under "Add Selected User to Hot List", for one. The room for the
-// caption bar's icon and buttons is an estimate: the window manager draws them.
+// "Added 1 User to your list." under "Add Selected User to Hot List", for one. A message box sizes
+// itself from its grid, so the width goes in as a spacer.
 void KeepCaptionWhole(QMessageBox& box) {
-    constexpr int kCaptionButtons = 140;
-    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kCaptionButtons;
+    const int wanted = CaptionWidth(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -198,6 +198,8 @@ std::optional<std::string> QtUiPort::AskText(const std::string& caption, const s
         QInputDialog dialog(mainWindow_.data());
         dialog.setWindowTitle(QString::fromStdString(caption));
         dialog.setLabelText(QString::fromStdString(prompt));
+        dialog.setInputMode(QInputDialog::TextInput);  // makes its field
+        KeepCaptionWhole(dialog);
         if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(static_cast<int>(maxLength));
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue().left(static_cast<int>(maxLength)).toStdString();

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <future>
 
+#include "gui/chat/instant_message_windows.h"
 #include "gui/connecting_dialog.h"
 #include "gui/library/rename_dialog.h"
 #include "gui/notification_box.h"
+#include "gui/people_prompts.h"
 #include "gui/qt_ui_port.h"
 #include "gui/registration_pages.h"
 #include "support/test_window.h"
@@ -134,6 +137,34 @@ TEST(DialogPlacement, AShortNoticeKeepsItsCaptionWhole) {
     ASSERT_TRUE(p.Run([&] { p.port.Ask({"Added 1 User to your list.", caption.toStdString(), Buttons::Ok, Icon::Information}); }));
     ASSERT_GT(needed, 0);
     EXPECT_GE(width, needed + 100);  // the caption and the caption bar's icon and buttons
+}
+
+TEST(DialogPlacement, NamePromptsKeepTheirCaptionsWhole) {
+    Window w;
+    Port p(w);
+    const struct {
+        const char* caption;
+        std::function<void()> open;
+    } prompts[] = {
+        {"Instant message a User", [&] { gui::PromptInstantMessage(w.window); }},
+        {"Name of user", [&] { gui::PromptUserInfo(w.window); }},
+        {"Send a message to the whole server", [&] { p.port.AskText("Send a message to the whole server", "Message:", 255); }},
+    };
+    for (const auto& prompt : prompts) {
+        int width = -1, needed = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = Shown<QInputDialog>(w.window)) {
+                width = box->width();
+                needed = box->fontMetrics().horizontalAdvance(QString::fromUtf8(prompt.caption));
+                EXPECT_EQ(box->windowTitle(), QString::fromUtf8(prompt.caption));
+                box->reject();
+            }
+        });
+        poll.start(5);
+        prompt.open();
+        EXPECT_GE(width, needed + 100) << prompt.caption;  // the caption and the caption bar's icon and buttons
+    }
 }
 
 TEST(DialogPlacement, TheRenameFieldShowsTheWholeName) {

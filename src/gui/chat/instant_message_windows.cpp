@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "app/client.h"
+#include "gui/caption_width.h"
 #include "gui/chat/instant_message_dialog.h"
 #include "gui/main_window.h"
 #include "gui/selected_user_name.h"
@@ -76,11 +77,14 @@ void InstantMessageWindows::Place(InstantMessageDialog& dialog) {
 }
 
 void PromptInstantMessage(MainWindow& main) {
-    bool ok = false;
-    QString name = QInputDialog::getText(&main, QStringLiteral("Instant message a User"), QStringLiteral("User to message:"),
-                                         QLineEdit::Normal, QString::fromStdString(SelectedUserName(main)), &ok);
-    name = name.left(static_cast<int>(chat::kMaxPeerName)).trimmed();
-    if (!ok || name.isEmpty()) return;
+    QInputDialog dialog(&main);
+    dialog.setWindowTitle(QStringLiteral("Instant message a User"));
+    dialog.setLabelText(QStringLiteral("User to message:"));
+    dialog.setTextValue(QString::fromStdString(SelectedUserName(main)));
+    KeepCaptionWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = dialog.textValue().left(static_cast<int>(chat::kMaxPeerName)).trimmed();
+    if (name.isEmpty()) return;
     session::OpenInstantMessage(main.client().session, name.toStdString());
 }
 
