@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "gui/chat/chat_input.h"
@@ -38,6 +39,12 @@ TEST(PeopleWindows, InstantMessageWindowPerPartner) {
     EXPECT_EQ(kim->IgnoreButton()->text(), QStringLiteral("&Ignore User"));
     EXPECT_TRUE(kim->HotListButton()->isEnabled());
     EXPECT_GE(kim->minimumWidth(), 450);
+    // At its narrowest every button shows its whole label.
+    kim->resize(kim->minimumSize());
+    QCoreApplication::processEvents();
+    for (QPushButton* b : kim->findChildren<QPushButton*>()) {
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
 
     // Asking again brings the same window; another partner gets another, placed apart.
     session::OpenInstantMessage(w.client.session, "KIM");

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/client.h"
 #include "chat/color_scheme.h"
@@ -18,8 +19,6 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
     : QDialog(parent, Qt::Window), client_(client), window_(window) {
     setObjectName(QStringLiteral("InstantMessageDialog"));
     setWindowTitle(QStringLiteral("(%1) Instant Message").arg(QString::fromStdString(window.peer)));
-    setMinimumSize(450, 200);
-    resize(480, 300);
     view_ = new ChatViewWidget(window.display, std::move(openUrl), this);
     input_ = new ChatInput(window.history, this);
     hotList_ = new QPushButton(QStringLiteral("&Ajouter l'Utilisateur aux Favoris"), this);
@@ -37,6 +36,9 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
     layout->addWidget(view_, 1);
     layout->addWidget(input_);
     layout->addLayout(buttons);
+    // At least as wide as its buttons, whose labels are long in French.
+    setMinimumSize(std::max(450, layout->minimumSize().width()), 200);
+    resize(std::max(480, minimumWidth()), 300);
 
     const std::string peer = window.peer;
     connect(input_, &ChatInput::lineEntered, this,
