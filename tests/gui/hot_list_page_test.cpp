@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -96,6 +97,13 @@ TEST(HotListPage, TheInformationLineAndTheUserField) {
     EXPECT_EQ(gui::SelectedUserName(w.window), "kim");
     page.UserField()->setText("someone_with_a_long_name");
     EXPECT_EQ(gui::SelectedUserName(w.window), "someone_with_a_long");
+
+    // Enter in the field browses that user, as "&Parcourir" does.
+    page.UserField()->setText("lou");
+    QTest::keyClick(page.UserField(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page.Browser()->model()->rowCount(), 1);
+    EXPECT_EQ(page.Browser()->model()->index(0, 0).data().toString(), "Populating list for user: lou ...");
 }
 
 TEST(SelectedUserName, FromTheCurrentChannelsUserList) {

@@ -96,6 +96,7 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
         std::string user = userField_->text().trimmed().toStdString();
         if (!user.empty()) session::BrowseUser(client_.session, user);
     });
+    connect(userField_, &QLineEdit::returnPressed, browse_, &QPushButton::click);  // Enter browses, as the button does
     connect(online_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { session::BrowseUser(client_.session, item->text(0).toStdString()); });
     connect(browser_, &QTreeView::doubleClicked, this, [this] { browse::DownloadBrowsed(client_.browse, SelectedFiles()); });
