@@ -21,6 +21,7 @@
 #include "base/settings.h"
 #include "gui/chat/chat_input.h"
 #include "gui/chat/chat_view_widget.h"
+#include "gui/pages/channel_list_window.h"
 #include "gui/preferences/themes_page.h"
 #include "support/test_profile.h"
 #include "support/test_window.h"
@@ -258,4 +259,35 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_FALSE(page.LeaveButton()->isEnabled());
     EXPECT_FALSE(page.InviteButton()->isEnabled());
     EXPECT_EQ(page.Tabs()->count(), 1);
+}
+
+TEST(ChannelListWindow, TheCreationAreaGrowsTheWindowAndLeavesTheListItsRoom) {
+    Window w;
+    w.client.channels.list.Open();
+    QCoreApplication::processEvents();
+    auto* window = w.window.findChild<gui::ChannelListWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    QPushButton* toggle = nullptr;
+    for (auto* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Create >>")) toggle = b;
+    }
+    ASSERT_NE(toggle, nullptr);
+    auto* name = window->findChild<QLineEdit*>();
+    const int windowHeight = window->height(), listHeight = window->List()->height();
+
+    toggle->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggle->text(), QStringLiteral("Create <<"));
+    EXPECT_TRUE(name->isVisible() && name->isEnabled());
+    EXPECT_GT(window->height(), windowHeight);
+    EXPECT_EQ(window->List()->height(), listHeight);
+
+    toggle->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggle->text(), QStringLiteral("Create >>"));
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(window->height(), windowHeight);
+    EXPECT_EQ(window->List()->height(), listHeight);
+    w.client.channels.list.Close();
 }

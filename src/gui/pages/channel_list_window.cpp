@@ -56,7 +56,7 @@ ChannelListWindow::ChannelListWindow(Client& client, QWidget* parent) : QDialog(
     connect(close, &QPushButton::clicked, &list, &chat::ChannelList::Close);
     connect(view_, &QPushButton::clicked, &list, &chat::ChannelList::ToggleView);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, &list, &chat::ChannelList::HeaderClicked);
-    connect(createToggle_, &QPushButton::clicked, this, [this] { SetCreateShown(!createArea_->isVisible()); });
+    connect(createToggle_, &QPushButton::clicked, this, [this] { SetCreateShown(createArea_->isHidden()); });
     auto createTyped = [this] { client_.channels.list.Create(name_->text().toStdString()); };
     connect(create, &QPushButton::clicked, this, createTyped);
     connect(name_, &QLineEdit::returnPressed, this, createTyped);
@@ -84,7 +84,11 @@ void ChannelListWindow::JoinSelected() {
 }
 
 void ChannelListWindow::SetCreateShown(bool shown) {
+    if (createArea_->isHidden() == !shown) return;
+    // The window grows or shrinks by the area's height: the list keeps its room.
+    const int height = createArea_->sizeHint().height() + layout()->spacing();
     createArea_->setVisible(shown);
+    resize(width(), this->height() + (shown ? height : -height));
     name_->setEnabled(shown);
     createToggle_->setText(shown ? QStringLiteral("Create <<") : QStringLiteral("Create >>"));
     if (shown) name_->setFocus();
