@@ -97,7 +97,13 @@ void PlayerPanel::RememberPlaylist(const std::string& path) {
 
 void PlayerPanel::AddToPlaylist(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
+    const int first = static_cast<int>(entries_.size());
     for (const std::string& path : paths) entries_.push_back(CutText(path, kMaxEntryPath));
+    // With nothing selected, the first file added is, so that Play plays what was just added.
+    if (selection_.empty()) {
+        selection_ = {first};
+        current_ = first;
+    }
     Q_EMIT entriesChanged();
     Q_EMIT focusPlaylistRequested();
 }

@@ -179,6 +179,21 @@ TEST(PlayerPanel, TheLastPlaylistIsRememberedRestoredWithoutPlayingAndForgottenO
     EXPECT_EQ(p.Alerts(), std::vector<std::string>{"Unable to save specified playlist " + bad + "!"});
 }
 
+TEST(PlayerPanel, FilesAddedToAPlaylistWithNothingSelectedAreReadyToPlay) {
+    NEEDS_LAME();
+    Panel p;
+    auto files = p.Files({"a.mp3", "b.mp3", "c.mp3"});
+    p.panel.AddToPlaylist({files[1], files[2]});
+    EXPECT_EQ(p.panel.Selection(), std::vector<int>{0});
+    p.panel.PlayButton(true, {});
+    EXPECT_EQ(p.Playing(), "b.mp3");
+    // A selection the user made stays as it was.
+    p.panel.Select({1}, 1);
+    p.panel.AddToPlaylist({files[0]});
+    EXPECT_EQ(p.panel.Selection(), std::vector<int>{1});
+    EXPECT_EQ(p.panel.Current(), 1);
+}
+
 TEST(PlayerPanel, PlayingFromTheLibraryList) {
     NEEDS_LAME();
     Panel p;
