@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
@@ -51,7 +50,16 @@ int main(int argc, char** argv) {
     }
     QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
-    QTemporaryDir profile;
+    // A folder of a fixed name, made anew: the paths the pictures show are the same on every run.
+    struct DemoFolder {
+        QDir dir{QDir::tempPath() + QStringLiteral("/tandril-demo")};
+        DemoFolder() {
+            dir.removeRecursively();
+            dir.mkpath(QStringLiteral("."));
+        }
+        ~DemoFolder() { dir.removeRecursively(); }
+        QString path() const { return dir.path(); }
+    } profile;
     gui::QtUiPort ui;
     Client client(ui, ClientOptions{.profileFolder = profile.path().toStdString(), .sink = gui::DemoSink});
     gui::MainWindow window(client, gui::SkinOptions{.trayAvailable = false, .openUrl = [](const QUrl&) {}});
