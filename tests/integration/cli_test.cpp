@@ -34,18 +34,31 @@ int RunCli(devserver::DevServer& server, const test::TestProfile& profile, const
     return cli.Wait(1s).value_or(-1);
 }
 
+// ann, online, sharing one song as "Harbour Lights.mp3".
+struct AnnSharesASong {
+    static fs::path MakeSong(const test::TestProfile& music) {
+        fs::create_directories(music.path() / "Music");
+        const fs::path song = test::EncodeMp3(music, "song", 2, 44100, "-b 128 --cbr -t");
+        fs::copy_file(song, music.path() / "Music/Harbour Lights.mp3");
+        return song;
+    }
+    bool GoOnline() {
+        return ann.GoOnline(server) && test::RunUntil([&] { return server.SharedFilesOf("ann").size() == 1; });
+    }
+
+    devserver::DevServer server;
+    test::TestProfile music;
+    const fs::path song = MakeSong(music);
+    test::NetworkUser ann{server, "ann", {.folders = {(music.path() / "Music").string()}, .dataPort = test::FreePort()}};
+};
+
 }  // namespace
 
 TEST(CommandLine, SearchesDownloadsAndSaysHowItEnded) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
-    devserver::DevServer server;
-    test::TestProfile music;
-    fs::create_directories(music.path() / "Music");
-    const fs::path song = test::EncodeMp3(music, "song", 2, 44100, "-b 128 --cbr -t");
-    fs::copy_file(song, music.path() / "Music/Harbour Lights.mp3");
-    test::NetworkUser ann{server, "ann", {.folders = {(music.path() / "Music").string()}, .dataPort = test::FreePort()}};
-    ASSERT_TRUE(ann.GoOnline(server));
-    ASSERT_TRUE(test::RunUntil([&] { return server.SharedFilesOf("ann").size() == 1; }));
+    AnnSharesASong shared;
+    ASSERT_TRUE(shared.GoOnline());
+    devserver::DevServer& server = shared.server;
 
     struct Case {
         std::vector<std::string> options;
@@ -63,7 +76,7 @@ TEST(CommandLine, SearchesDownloadsAndSaysHowItEnded) {
         const fs::path got = bob.path() / "Downloads/Harbour Lights.mp3";
         EXPECT_EQ(fs::exists(got), c.downloaded);
         if (c.downloaded) {
-            EXPECT_EQ(platform::ReadWholeFile(got), platform::ReadWholeFile(song));
+            EXPECT_EQ(platform::ReadWholeFile(got), platform::ReadWholeFile(shared.song));
         }
     }
 }
@@ -89,13 +102,10 @@ TEST(CommandLine, ARefusedLoginAlwaysEndsOffline) {
 // gives up after --wait seconds with exit code 4.
 TEST(CommandLine, ADownloadThatNeverStartsIsGivenUpAfterTheWait) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
-    devserver::DevServer server;
-    test::TestProfile music;
-    fs::create_directories(music.path() / "Music");
-    fs::copy_file(test::EncodeMp3(music, "song", 2, 44100, "-b 128 --cbr -t"), music.path() / "Music/Harbour Lights.mp3");
-    test::NetworkUser ann{server, "ann", {.folders = {(music.path() / "Music").string()}, .dataPort = test::FreePort()}};
-    ASSERT_TRUE(ann.GoOnline(server));
-    ASSERT_TRUE(test::RunUntil([&] { return server.SharedFilesOf("ann").size() == 1; }));
+    AnnSharesASong shared;
+    ASSERT_TRUE(shared.GoOnline());
+    devserver::DevServer& server = shared.server;
+    test::NetworkUser& ann = shared.ann;
     // One upload to bob already waits for him: with one upload per user, his next request is queued.
     ann.client->state.EditSettings()->maxUploads = 1;
     {
@@ -193,14 +203,10 @@ TEST(CommandLine, TheLibraryShowsItsProgressOnOneLine) {
 
 TEST(CommandLine, ResumesEveryListedFileAndSaysHowEachEnded) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
-    devserver::DevServer server;
-    test::TestProfile music;
-    fs::create_directories(music.path() / "Music");
-    const fs::path song = test::EncodeMp3(music, "song", 2, 44100, "-b 128 --cbr -t");
-    fs::copy_file(song, music.path() / "Music/Harbour Lights.mp3");
-    test::NetworkUser ann{server, "ann", {.folders = {(music.path() / "Music").string()}, .dataPort = test::FreePort()}};
-    ASSERT_TRUE(ann.GoOnline(server));
-    ASSERT_TRUE(test::RunUntil([&] { return server.SharedFilesOf("ann").size() == 1; }));
+    AnnSharesASong ann;
+    ASSERT_TRUE(ann.GoOnline());
+    devserver::DevServer& server = ann.server;
+    const fs::path& song = ann.song;
     const devserver::SharedFile shared = server.SharedFilesOf("ann").front();
     const std::string bytes = *platform::ReadWholeFile(song);
 
