@@ -1,6 +1,5 @@
 #include "transfer/download.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 
@@ -11,11 +10,10 @@
 #include "base/text.h"
 #include "base/wire_text.h"
 #include "library/my_files.h"
-#include "link/proxy_client.h"
 #include "protocol/peer_messages.h"
 #include "transfer/data_port.h"
 #include "transfer/download_queue.h"
-#include "transfer/peek_reply.h"
+#include "transfer/peer_request.h"
 #include "transfer/receive_blocks.h"
 #include "transfer/resume.h"
 #include "transfer/streaming.h"
@@ -32,17 +30,6 @@ std::string SaveFolder(Transfers& c) {
     std::string folder = c.rt.state.settings().savePath;
     if (folder.empty()) folder = UseDefaultSaveFolder(c.rt.state, c.rt.ui);
     return folder;
-}
-
-bool ReceiveExactly(int fd, char* into, std::size_t length) {
-    std::size_t got = 0;
-    while (got < length) {
-        ssize_t n = ::recv(fd, into + got, length - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The end of a download that failed before its data phase.
@@ -244,38 +231,17 @@ void DownloadWorker(Transfers& c, TransferRecord& r) {
         action = r.existingFileAction;
         streaming = r.streaming;
     }
-    link::ProxyOutcome connection = link::ConnectThroughProxy(c.rt, {ntohl(address), static_cast<std::uint16_t>(port)}, true);
-    if (connection.status != 1) return FailUnreachable(c, r, nick, port);
-    const int fd = connection.socket.fd();
-    platform::SetBuffers(fd, 65536);
-    if (!WaitForData(c, fd, c.rt.Scaled(20s))) return Fail(c, r);
-    char greeting = 0;
-    if (::recv(fd, &greeting, 1, 0) != 1 || greeting != protocol::kPeerGreeting[0]) return FailUnreachable(c, r, nick, port);
-
     std::error_code ec;
     std::uint32_t offset = 0;
     if (action == ExistingFileAction::Append && fs::exists(localPath, ec)) {
         offset = static_cast<std::uint32_t>(fs::file_size(localPath, ec));
     }
-    const std::string request = protocol::FileRequest{userName, remoteName, protocol::NumberReply(offset)}.Encode();
-    if (!platform::SendAllBlocking(fd, protocol::PeerCommandText(protocol::PeerCommand::Get)) || !platform::SendAllBlocking(fd, request)) {
-        return Fail(c, r);
-    }
-
-    if (!WaitForData(c, fd, c.rt.Scaled(20s))) return Fail(c, r);
-    ReplyPeek peek{
-        .peek = [fd](char* into, std::size_t n) { return static_cast<long>(::recv(fd, into, n, MSG_PEEK | MSG_DONTWAIT)); },
-        .sleep = [&c](std::chrono::milliseconds d) { c.rt.Sleep(d); },
-    };
-    const std::size_t length = PeekReplyLength(peek);
-    char reply[128] = {};
-    if (length == 0 || !ReceiveExactly(fd, reply, length)) return Fail(c, r);
-    // "FILE NOT FOUND", "FILE NOT SHARED", "INVALID REQUEST", or anything else that is no size.
-    const auto size = protocol::ParseSizeReply(std::string_view(reply, length));
-    if (!size) return Fail(c, r);
+    PeerAnswer answer = RequestFromPeer(c, {address, port, userName, remoteName, protocol::NumberReply(offset)});
+    if (answer.outcome == PeerAnswer::Outcome::Unreachable) return FailUnreachable(c, r, nick, port);
+    if (answer.outcome != PeerAnswer::Outcome::Size) return Fail(c, r);
     {
         ListLock lock = c.lists.Take(false);
-        if (r.fileSize == 0) r.fileSize = *size;
+        if (r.fileSize == 0) r.fileSize = answer.size;
         if (r.fileSize == 0) {
             RemoveTransfer(c, lock, r);
             lock.unlock();
@@ -297,7 +263,7 @@ void DownloadWorker(Transfers& c, TransferRecord& r) {
             SetTransferState(c, lock, r, TransferState::Transferring);
         }
     }
-    ReceiveFile(c, r, fd, std::move(file));
+    ReceiveFile(c, r, answer.connection.socket.fd(), std::move(file));
 }
 
 std::string PartialPath(const std::string& localPath) {

@@ -1,8 +1,5 @@
 #include "transfer/resume.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,11 +12,10 @@
 #include "base/line_speed.h"
 #include "base/text.h"
 #include "library/audio_data_start.h"
-#include "link/proxy_client.h"
 #include "protocol/peer_messages.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
-#include "transfer/peek_reply.h"
+#include "transfer/peer_request.h"
 #include "transfer/transfers.h"
 
 namespace tandril::transfer {
@@ -378,14 +374,6 @@ void ResumeFromSource(Transfers& c, TransferRecord& r) {
         if (!MoveToNextSource(c, r)) FailResume(c, r);
     };
     const std::uint32_t offset = SizeOnDisk(localPath);
-    link::ProxyOutcome connection = link::ConnectThroughProxy(c.rt, {ntohl(address), static_cast<std::uint16_t>(port)}, true);
-    if (connection.status != 1) return failed();
-    const int fd = connection.socket.fd();
-    platform::SetBuffers(fd, 65536);
-    char greeting = 0;
-    if (!WaitForData(c, fd, c.rt.Scaled(20s)) || ::recv(fd, &greeting, 1, 0) != 1 || greeting != protocol::kPeerGreeting[0]) {
-        return failed();
-    }
     // A checksum with "-" counts the offset from the first audio frame, so that a source whose
     // file has other tags in front still continues at the same audio byte. A partial file with no
     // frame found yet gives its plain length.
@@ -394,19 +382,8 @@ void ResumeFromSource(Transfers& c, TransferRecord& r) {
         const std::uint32_t audioStart = library::AudioDataStart(localPath);
         if (audioStart > 0 && audioStart <= offset) offsetText = std::to_string(offset - audioStart) + "c";
     }
-    const std::string request = protocol::FileRequest{c.rt.state.account().userName, sourceName, offsetText}.Encode();
-    if (!platform::SendAllBlocking(fd, protocol::PeerCommandText(protocol::PeerCommand::Get)) || !platform::SendAllBlocking(fd, request)) {
-        return failed();
-    }
-    if (!WaitForData(c, fd, c.rt.Scaled(20s))) return failed();
-    ReplyPeek peek{
-        .peek = [fd](char* into, std::size_t n) { return static_cast<long>(::recv(fd, into, n, MSG_PEEK | MSG_DONTWAIT)); },
-        .sleep = [&c](std::chrono::milliseconds d) { c.rt.Sleep(d); },
-    };
-    const std::size_t length = PeekReplyLength(peek);
-    char reply[128] = {};
-    if (length == 0 || ::recv(fd, reply, length, MSG_WAITALL) != static_cast<ssize_t>(length)) return failed();
-    if (!protocol::ParseSizeReply(std::string_view(reply, length))) return failed();
+    PeerAnswer answer = RequestFromPeer(c, {address, port, c.rt.state.account().userName, sourceName, offsetText});
+    if (answer.outcome != PeerAnswer::Outcome::Size) return failed();
     DownloadFile file = OpenDownloadFile(c, localPath, ExistingFileAction::Append);
     if (!file.file.valid()) return failed();
     {
@@ -417,7 +394,7 @@ void ResumeFromSource(Transfers& c, TransferRecord& r) {
             SetTransferState(c, lock, r, TransferState::Transferring);
         }
     }
-    ReceiveFile(c, r, fd, std::move(file));
+    ReceiveFile(c, r, answer.connection.socket.fd(), std::move(file));
 }
 
 void FinishResumedFile(Transfers& c, TransferRecord& r) {
