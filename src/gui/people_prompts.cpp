@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kNameWidth = 19;
 
-// An input box with its answer limited to a user name; nullopt on cancel.
+}  // namespace
+
 std::optional<std::string> AskUserName(MainWindow& window, const char* caption, const char* prompt) {
     QInputDialog dialog(&window);
     dialog.setWindowTitle(QString::fromUtf8(caption));
@@ -28,8 +29,6 @@ std::optional<std::string> AskUserName(MainWindow& window, const char* caption, 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().trimmed().left(kNameWidth).toStdString();
 }
-
-}  // namespace
 
 void PromptAddHotListUser(MainWindow& window) {
     Client& client = window.client();

@@ -1,14 +1,12 @@
 #include "gui/chat/instant_message_windows.h"
 
-#include <QInputDialog>
 #include <QScreen>
 #include <QStyle>
 
 #include "app/client.h"
-#include "gui/caption_width.h"
 #include "gui/chat/instant_message_dialog.h"
 #include "gui/main_window.h"
-#include "gui/selected_user_name.h"
+#include "gui/people_prompts.h"
 #include "session/instant_messages.h"
 
 namespace tandril::gui {
@@ -79,15 +77,8 @@ void InstantMessageWindows::Place(InstantMessageDialog& dialog) {
 }
 
 void PromptInstantMessage(MainWindow& main) {
-    QInputDialog dialog(&main);
-    dialog.setWindowTitle(QStringLiteral("Instant message a User"));
-    dialog.setLabelText(QStringLiteral("User to message:"));
-    dialog.setTextValue(QString::fromStdString(SelectedUserName(main)));
-    KeepCaptionWhole(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const QString name = dialog.textValue().left(static_cast<int>(chat::kMaxPeerName)).trimmed();
-    if (name.isEmpty()) return;
-    session::OpenInstantMessage(main.client().session, name.toStdString());
+    const auto name = AskUserName(main, "Instant message a User", "User to message:");
+    if (name && !name->empty()) session::OpenInstantMessage(main.client().session, *name);
 }
 
 }  // namespace tandril::gui
