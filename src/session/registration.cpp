@@ -311,6 +311,9 @@ int Wizard::Run() {
 
 void Wizard::PagesFrom(const WizardPage (&order)[5], int page) {
     while (page < 5) {
+        // A client that quits answers every page with Cancel and every question with No: the
+        // wizard would ask again for ever, and the quit would wait for it.
+        if (s_.quitting) throw Left{0};
         WizardPage current = order[page];
         if (current == WizardPage::OptionalInfo && !data_.newUser) {
             page += 1;  // only new users see this page, in either direction

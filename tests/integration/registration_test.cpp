@@ -325,6 +325,23 @@ TEST(Registration, BackCancelAndTheNewsletter) {
                                         "Répertoire de Téléchargement", "Répertoire de Téléchargement"}));
 }
 
+// Quitting while a page is shown: the shut-down UI answers every page with Cancel and "Are you
+// sure?" with No. The wizard ends at once instead of asking again for ever (and the quit, which
+// waits for it, with it).
+TEST(Registration, QuittingEndsTheWizard) {
+    Registration r;
+    r.ui.defaultAnswer = Answer::No;
+    std::atomic<int> asked{0};
+    r.ui.whileAsking = [&] {
+        const int n = ++asked;
+        if (n == 1) r.client->state.quitting = true;
+        if (n == 20) r.ui.Script({Answer::Yes});  // ends a wizard that did not stop, so that the test does
+    };
+    StartClient(*r.client, {});
+    r.client->rt.JoinWorkers();
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(Registration, CancellingOrAChildEndsTheProgramBeforeRegistering) {
     {
         Registration r;
