@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/startup.h"
 #include "app/url_protocol.h"
 #include "base/settings.h"
@@ -90,7 +92,11 @@ TEST(Search, AUserFindsAnotherUsersFilesThroughTheServer) {
     wma.fileName = "1:\\1\\x\\y.WMA";
     session::PlayResult(cat.client->session, wma);
     EXPECT_EQ(cat.ui.Texts("alert").back(), "WMA files cannot currently be streamed.");
-    ASSERT_TRUE(server.WaitFor("cat", 603, 5s));
+    // One 603 for each chosen user; the second may still be on its way when the first has come.
+    ASSERT_TRUE(test::RunUntil([&] {
+        auto frames = server.FramesFrom("cat");
+        return std::count_if(frames.begin(), frames.end(), [](auto& f) { return f.type == 603; }) == 2;
+    }));
     std::vector<std::string> asked;
     for (auto& f : server.FramesFrom("cat")) {
         if (f.type == 207 || f.type == 603) asked.push_back(std::to_string(f.type) + " " + f.payload);
