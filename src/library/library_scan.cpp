@@ -99,7 +99,6 @@ int Walk(const ScanContext& context, const std::string& folder, std::vector<Pend
     // In name order, as the disks of the network's first users listed them: the same tree gives
     // the same folder numbers and the same announcements on every run.
     int count = 0;
-    std::string path;  // kept from one file to the next
     for (const platform::FolderEntry& entry : listing.Entries()) {
         const std::string& name = entry.name;
         if (entry.kind == platform::EntryKind::Folder) {  // a linked folder too: its files are shared under the link's path
@@ -114,10 +113,7 @@ int Walk(const ScanContext& context, const std::string& folder, std::vector<Pend
                                   [&](const std::string& n) { return EqualsNoCase(n, type->name); })) {
             continue;
         }
-        path.assign(folder);
-        if (path.back() != '/') path += '/';
-        path += name;
-        if (path.size() > 349) path = CutText(path, 349);
+        const std::string path = CutText(Join(folder, name), 349);
         if (context.isShared && context.isShared(path)) continue;
         if (walk.known.Contains(path)) continue;
         const std::uint64_t size = listing.FileSize(name).value_or(0);
