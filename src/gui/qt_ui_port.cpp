@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,15 +37,6 @@ QMessageBox::Icon ToQt(Icon icon) {
 constexpr int kMaxAlertText = 511;
 
 }  // namespace
-
-// "Added 1 User to your list." under "Add Selected User to Hot List", for one. A message box sizes
-// itself from its grid, so the width goes in as a spacer.
-void KeepCaptionWhole(QMessageBox& box) {
-    const int wanted = CaptionWidth(box);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
-    }
-}
 
 template <typename F>
 auto QtUiPort::OnGuiThread(F&& f) -> decltype(f()) {

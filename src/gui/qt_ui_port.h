@@ -3,7 +3,6 @@
 // thread has the answer; a notice that is not modal is posted and never blocks its caller.
 
 #include <QDialog>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,10 +12,6 @@
 #include "base/ui_port.h"
 
 namespace tandril::gui {
-
-// A message box is as wide as its text; this widens it for its caption as well, so that a short
-// text under a long caption does not cut the caption.
-void KeepCaptionWhole(QMessageBox& box);
 
 class QtUiPort : public QObject, public UiPort {
     Q_OBJECT

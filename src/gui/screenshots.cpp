@@ -16,6 +16,7 @@
 #include "base/shared_folders.h"
 #include "base/text.h"
 #include "gui/browse/browse_demo.h"
+#include "gui/caption_width.h"
 #include "gui/connecting_dialog.h"
 #include "gui/invitation_box.h"
 #include "gui/library/folder_tree.h"
