@@ -39,20 +39,25 @@ echo "== ThreadSanitizer (headless suites)"
 bash scripts/build.sh tsan
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j2 --output-on-failure
 
-echo "== fuzz targets (a short run each)"
+echo "== fuzz targets (a short run each, two at a time: each takes one core)"
 bash scripts/build.sh fuzz
-for target in $(find build/fuzz/tests/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do
+fuzz_one() {
+  local target=$1 corpus log
   corpus=$(mktemp -d)
   # Seeded from the corpus the long runs keep (scripts/fuzz_long.sh); the copy keeps CI's finds out of it.
-  seed="tests/fuzz/corpus/$(basename "$target")"
+  local seed="tests/fuzz/corpus/$(basename "$target")"
   if [ -d "$seed" ]; then cp -r "$seed/." "$corpus/"; fi
   log=$(mktemp)
   if ! "$target" -max_total_time="${FUZZ_SECONDS:-15}" -max_len=4096 "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$(basename "$target"): FAILED" >&2
-    exit 1
+    return 1
   fi
   echo "$(basename "$target"): $(tail -n 1 "$log")"
   rm -rf "$corpus" "$log"
-done
+}
+export -f fuzz_one
+# xargs runs every target even after one fails, then exits non-zero.
+find build/fuzz/tests/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort |
+  xargs -P 2 -I {} bash -c 'fuzz_one "$1"' _ {}
 echo "all tests passed"
