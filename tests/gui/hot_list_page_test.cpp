@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -56,6 +57,9 @@ TEST(HotListPage, ListsFollowTheServerAndTheMenusOfferWhatEachListAllows) {
     EXPECT_EQ(Rows(page.OnlineList()), (QStringList{"kim", "lou"}));
     EXPECT_EQ(Rows(page.OfflineList()), QStringList{"ana"});
     EXPECT_FALSE(page.OnlineList()->topLevelItem(0)->icon(0).isNull());
+    // The lists are as wide as the button under them, so it does not stick out.
+    EXPECT_GE(page.OnlineList()->width(), page.AddButton()->sizeHint().width());
+    EXPECT_EQ(page.OfflineList()->width(), page.OnlineList()->width());
     EXPECT_EQ(page.Browser()->model()->columnCount(), 5);
     EXPECT_EQ(page.Browser()->model()->headerData(0, Qt::Horizontal).toString(), "Nom     ");
     EXPECT_EQ(page.Browser()->model()->headerData(3, Qt::Horizontal).toString(), "Fréquence");

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "base/text.h"
+#include "gui/pages/hot_list_page.h"
 #include "gui/pages/my_files_page.h"
 #include "gui/pages/search_page.h"
 #include "gui/pages/transfers_page.h"
@@ -136,6 +137,7 @@ TEST(ListColumns, TheNameColumnTakesTheRoomLeftOver) {
         {"search results", 3, 260, [](Window& w) { return Page<gui::SearchPage>(w, 2).Results(); }},
         {"downloads", 5, 175, [](Window& w) { return Page<gui::TransfersPage>(w, 4).List(false); }},
         {"uploads", 5, 175, [](Window& w) { return Page<gui::TransfersPage>(w, 4).List(true); }},
+        {"browsed files", 4, 280, [](Window& w) { return Page<gui::HotListPage>(w, 3).Browser(); }},
     };
     Window w;
     Fill(w);

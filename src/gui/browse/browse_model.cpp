@@ -48,6 +48,7 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (row >= records_->size()) return {};
     if (role == Qt::UserRole) return qlonglong(row);
+    if (role == Qt::TextAlignmentRole && index.column() != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
     const browse::BrowseRecord& r = (*records_)[row];
     switch (index.column()) {
@@ -67,7 +68,10 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const {
 
 QVariant BrowseModel::headerData(int section, Qt::Orientation orientation, int role) const {
     static const char* const kTitles[] = {"Nom     ", "Taille  ", "Bitrate", "Fréquence", "Length"};
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
+    // Number titles stand over their numbers.
+    if (role == Qt::TextAlignmentRole && section != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
     return QString::fromUtf8(kTitles[section]);
 }
 

@@ -9,12 +9,14 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/client.h"
 #include "browse/browse_actions.h"
 #include "chat/hot_list.h"
 #include "gui/browse/browse_model.h"
 #include "gui/chat/chat_view_widget.h"
+#include "gui/list_columns.h"
 #include "gui/main_window.h"
 #include "gui/people_prompts.h"
 #include "gui/speed_icon.h"
@@ -26,6 +28,8 @@
 namespace tandril::gui {
 
 namespace {
+
+constexpr int kListWidth = 125;
 
 void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
     std::vector<QString> selected;
@@ -53,14 +57,15 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
     browser_->setContextMenuPolicy(Qt::CustomContextMenu);
     browserModel_ = new BrowseModel(client.browse.view, this);
     browser_->setModel(browserModel_);
-    const int widths[] = {280, 70, 50, 65, 50};
-    for (int column = 0; column < 5; ++column) browser_->setColumnWidth(column, widths[column]);
+    new ListColumns(browser_, {{280, ColumnFit::Stretch}, {70}, {50}, {65}, {50}});
 
     userField_ = new QLineEdit(this);
     userField_->setObjectName(QStringLiteral("HotListUser"));
     userField_->setMaxLength(19);
     browse_ = new QPushButton(QStringLiteral("&Parcourir"), this);
     add_ = new QPushButton(QStringLiteral("&Ajouter un Utilisateur"), this);
+    // The lists stand over the button, whose title is longer than the names they show.
+    for (QTreeWidget* list : {online_, offline_}) list->setFixedWidth(std::max(kListWidth, add_->sizeHint().width()));
     info_ = new ChatViewWidget(
         client.hotList.InfoView(), [&client](const QUrl& url) { client.ui.OpenUrl(url.toString().toStdString()); }, this);
     info_->SetSingleLine(true);
@@ -119,7 +124,7 @@ QTreeWidget* HotListPage::MakeList(const char* title, bool online) {
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setColumnWidth(0, 95);
-    list->setFixedWidth(125);
+    list->setFixedWidth(kListWidth);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, online](const QPoint& at) {
         if (Selected(online).empty()) return;
