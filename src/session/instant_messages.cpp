@@ -51,7 +51,8 @@ bool AddPeerToHotList(Session& c, const std::string& peer) {
         return false;
     }
     if (!AddHotListUser(c, peer)) return false;
-    c.rt.main.ShowPage(MainViewModel::HotListPage);
+    // The main window turns to the hot list behind the conversation, which stays in front.
+    c.rt.main.ShowPage(MainViewModel::HotListPage, false);
     return true;
 }
 

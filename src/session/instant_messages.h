@@ -21,7 +21,7 @@ void OpenInstantMessage(Session& client, const std::string& user);
 // sent with 205. An empty line is shown and sent as well.
 void SendInstantMessage(Session& client, chat::InstantMessageWindow& window, const std::string& text);
 // The window's hot-list button: true when the partner is now on the hot list (the main window
-// then shows its hot-list page); a partner already there is an alert.
+// turns to its hot-list page, without coming in front of the window); a partner already there is an alert.
 bool AddPeerToHotList(Session& client, const std::string& peer);
 // The window's ignore button: the opposite of the partner's state now, then the window closes.
 void ToggleIgnorePeer(Session& client, const std::string& peer);

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "platform/atomic_file.h"
+#include "session/hot_list.h"
 #include "session/ignore_list.h"
 #include "support/child_process.h"
 #include "support/people_user.h"
@@ -127,6 +128,31 @@ TEST(InstantMessages, IgnoreButtonTogglesAndClosesTheWindow) {
     EXPECT_FALSE(session::IsIgnored(ann.session(), "bob"));
     ASSERT_TRUE(ann.ServerTook(323, 1));
     EXPECT_EQ(ann.FramesSent(323), std::vector<std::string>{"bob"});
+}
+
+TEST(InstantMessages, HotListButtonAddsThePartnerBehindTheWindow) {
+    devserver::DevServer server;
+    ASSERT_TRUE(server.Ok());
+    test::PeopleUser ann(server, "ann"), bob(server, "bob");
+    ASSERT_TRUE(ann.GoOnline(server));
+    ASSERT_TRUE(bob.GoOnline(server));
+    std::vector<std::pair<int, bool>> pages;
+    QObject::connect(&ann.client->main, &MainViewModel::pageRequested,
+                     [&](int page, bool activate) { pages.emplace_back(page, activate); });
+
+    session::OpenInstantMessage(ann.session(), "bob");
+    ASSERT_TRUE(session::AddPeerToHotList(ann.session(), "bob"));
+    ASSERT_TRUE(ann.ServerTook(207, 1));
+    EXPECT_EQ(ann.FramesSent(207), std::vector<std::string>{"bob"});
+    // The main window turns to the hot list without coming in front of the conversation.
+    EXPECT_EQ(pages, (std::vector<std::pair<int, bool>>{{MainViewModel::HotListPage, false}}));
+    ASSERT_TRUE(test::RunUntil([&] { return session::IsOnHotList(ann.session(), "bob"); }));
+
+    // Pressed again, the button refuses and asks nothing of the server.
+    EXPECT_FALSE(session::AddPeerToHotList(ann.session(), "bob"));
+    EXPECT_TRUE(test::PeopleUser::Has(ann.ui.Texts("alert"), "User bob is already on your Hot List!"));
+    EXPECT_EQ(ann.FramesSent(207).size(), 1u);
+    EXPECT_EQ(pages.size(), 1u);
 }
 
 // Private-message and ignore-list frames without their fields, overlong or binary: dropped or

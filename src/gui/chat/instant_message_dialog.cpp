@@ -15,7 +15,7 @@
 namespace tandril::gui {
 
 InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageWindow& window, std::function<void(const QUrl&)> openUrl,
-                                           std::function<void()> showHotList, QWidget* parent)
+                                           QWidget* parent)
     : QDialog(parent, Qt::Window), client_(client), window_(window) {
     setObjectName(QStringLiteral("InstantMessageDialog"));
     setWindowTitle(QStringLiteral("(%1) Instant Message").arg(QString::fromStdString(window.peer)));
@@ -43,11 +43,8 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
     const std::string peer = window.peer;
     connect(input_, &ChatInput::lineEntered, this,
             [this](const QString& line) { session::SendInstantMessage(client_.session, window_, line.toStdString()); });
-    connect(hotList_, &QPushButton::clicked, this, [this, peer, showHotList = std::move(showHotList)] {
-        if (session::AddPeerToHotList(client_.session, peer)) {
-            hotList_->setEnabled(false);
-            if (showHotList) showHotList();
-        }
+    connect(hotList_, &QPushButton::clicked, this, [this, peer] {
+        if (session::AddPeerToHotList(client_.session, peer)) hotList_->setEnabled(false);
     });
     // The window goes with its record: after this nothing of it may be touched.
     connect(ignore_, &QPushButton::clicked, this, [this, peer] { session::ToggleIgnorePeer(client_.session, peer); });

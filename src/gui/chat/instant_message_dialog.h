@@ -23,7 +23,7 @@ class InstantMessageDialog : public QDialog {
     Q_OBJECT
 public:
     InstantMessageDialog(Client& client, chat::InstantMessageWindow& window, std::function<void(const QUrl&)> openUrl,
-                         std::function<void()> showHotList, QWidget* parent = nullptr);
+                         QWidget* parent = nullptr);
 
     QPushButton* HotListButton() const { return hotList_; }
     QPushButton* IgnoreButton() const { return ignore_; }

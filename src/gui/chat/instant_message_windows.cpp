@@ -45,10 +45,7 @@ InstantMessageDialog* InstantMessageWindows::DialogFor(const chat::InstantMessag
 void InstantMessageWindows::Opened(chat::InstantMessageWindow* window) {
     MainWindow& main = main_;
     // Top-level, without a parent: the window stays when the main window changes page or hides.
-    // Adding the partner to the hot list turns the main window to that page behind the
-    // conversation, which stays in front.
-    auto* dialog = new InstantMessageDialog(main.client(), *window, main.options().openUrl,
-                                            [&main] { main.ShowPage(MainViewModel::HotListPage, false); });
+    auto* dialog = new InstantMessageDialog(main.client(), *window, main.options().openUrl);
     dialog->setWindowIcon(main.windowIcon());
     Place(*dialog);
     dialogs_[window] = dialog;
