@@ -3,6 +3,7 @@
 // rows drawn from the core.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "gui/chat/chat_input.h"
 #include "gui/chat/ignore_list_dialog.h"
 #include "gui/chat/instant_message_dialog.h"
+#include "platform/socket.h"
 #include "session/ignore_list.h"
 #include "session/instant_messages.h"
 #include "support/test_window.h"
@@ -82,6 +84,27 @@ TEST(PeopleWindows, InstantMessageWindowPerPartner) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.client.instantMessages.Find("kim"), nullptr);
     EXPECT_EQ(ImDialogs().size(), 1u);
+}
+
+// The hot-list button, online: pressed with the mouse, it takes the focus and is then disabled.
+TEST(PeopleWindows, AfterTheHotListButtonTypingGoesOnInTheInput) {
+    test::Window w;
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const platform::Socket server(ends[1]);
+    w.client.link.Attach(platform::Socket(ends[0]));
+    w.client.state.connected = true;
+    session::OpenInstantMessage(w.client.session, "kim");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ImDialogs().size(), 1u);
+    gui::InstantMessageDialog* kim = ImDialogs().front();
+    QTest::mouseClick(kim->HotListButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(kim->HotListButton()->isEnabled());
+    EXPECT_EQ(kim->focusWidget(), kim->Input()) << "not the ignore button, which a space would press";
+    char frame[16] = {};
+    ASSERT_EQ(::recv(server.fd(), frame, sizeof frame, MSG_DONTWAIT), 7);  // length, type 207, "kim"
+    EXPECT_EQ(std::string(frame + 4, 3), "kim");
 }
 
 TEST(PeopleWindows, IgnoreListDialogDrawsTheRows) {

@@ -44,7 +44,10 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
     connect(input_, &ChatInput::lineEntered, this,
             [this](const QString& line) { session::SendInstantMessage(client_.session, window_, line.toStdString()); });
     connect(hotList_, &QPushButton::clicked, this, [this, peer] {
-        if (session::AddPeerToHotList(client_.session, peer)) hotList_->setEnabled(false);
+        if (!session::AddPeerToHotList(client_.session, peer)) return;
+        hotList_->setEnabled(false);
+        // Typing goes on in the input, not on the next button, which a space would press.
+        input_->setFocus();
     });
     // The window goes with its record: after this nothing of it may be touched.
     connect(ignore_, &QPushButton::clicked, this, [this, peer] { session::ToggleIgnorePeer(client_.session, peer); });
