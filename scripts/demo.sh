@@ -59,12 +59,12 @@ redirector=$(sed -n 's/.*redirector on \([0-9.:]*\).*/\1/p' "$demo/devserver.log
 echo "demo network: $(cat "$demo/devserver.log")"
 
 cli=build/release/src/cli/tandril-cli
-start_user() {  # name, line speed, data port (0: firewalled)
+start_user() {  # name, line speed, data port (0: firewalled), more options
   "$cli" --profile "$demo/$1-profile" --redirector "$redirector" --user="$1" --password=demo --line-speed="$2" \
-    --data-port="$3" --share="$demo/$1-music" --save="$demo/$1-downloads" > "$demo/$1.log" 2>&1 &
+    --data-port="$3" --share="$demo/$1-music" --save="$demo/$1-downloads" "${@:4}" > "$demo/$1.log" 2>&1 < /dev/null &
   pids+=($!)
 }
-start_user kim 8 "$(free_port)"
+start_user kim 8 "$(free_port)" --join=lobby  # so that "Salles de discussion" lists a channel
 start_user lou 4 "$(free_port)"
 start_user sam 10 0
 for user in kim lou sam; do
