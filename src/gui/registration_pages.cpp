@@ -179,6 +179,15 @@ void WizardPageDialog::BuildAccount() {
     };
     connect(newUser, &QRadioButton::toggled, this, follow);
     follow();
+    // Typing starts in the first field still to be filled in (the user name on a page filled in already).
+    QLineEdit* first = user;
+    for (QLineEdit* field : {user, password, password2, email}) {
+        if (field->isEnabled() && field->text().isEmpty()) {
+            first = field;
+            break;
+        }
+    }
+    first->setFocus();
     // Enter in a field acts as "Suivant".
     for (QLineEdit* field : {user, password, password2, email}) {
         connect(field, &QLineEdit::returnPressed, this, [this] {

@@ -122,6 +122,24 @@ TEST(DialogPlacement, AWizardAlertSitsOverItsPageWhichStaysOnScreen) {
     ASSERT_TRUE(p.Run([&] { p.port.ShowAlert(AlertKind::Modal, "You must first connect to the server!"); }));
 }
 
+TEST(DialogPlacement, TheAccountPageStartsInTheFirstFieldToFillIn) {
+    Window w;
+    const struct Case {
+        const char* user;
+        const char* password;
+        int focused;  // user, password, retyped password, email
+    } cases[] = {{"", "", 0}, {"zed", "", 1}, {"zed", "pw", 2}};
+    for (const Case& c : cases) {
+        WizardData data;
+        data.user = c.user;
+        data.password = c.password;
+        gui::WizardPageDialog page(WizardPage::Account, data, {}, &w.window);
+        const QList<QLineEdit*> fields = page.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 4);
+        EXPECT_EQ(page.focusWidget(), fields[c.focused]) << c.user << "/" << c.password;
+    }
+}
+
 TEST(DialogPlacement, AShortNoticeKeepsItsCaptionWhole) {
     Window w;
     Port p(w);
