@@ -29,7 +29,7 @@ namespace tandril::gui {
 
 namespace {
 
-constexpr int kListWidth = 125;
+constexpr int kListWidth = 125;  // the hot lists as designed, before the button under them widens them
 
 void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
     std::vector<QString> selected;
@@ -124,7 +124,6 @@ QTreeWidget* HotListPage::MakeList(const char* title, bool online) {
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setColumnWidth(0, 95);
-    list->setFixedWidth(kListWidth);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, online](const QPoint& at) {
         if (Selected(online).empty()) return;
