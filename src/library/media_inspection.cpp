@@ -86,15 +86,58 @@ private:
 constexpr std::uint32_t kHashWindow = 300032;
 constexpr std::uint32_t kMaxFrameLength = 4094;
 
-// [MPEG-1, MPEG-2][Layer I, II, III][index 1..14]
+// [MPEG-1, MPEG-2][Layer I, II, III][index 1..14]. MPEG-2 has lower rates of its own, the same for
+// Layers II and III.
 constexpr std::uint16_t kBitrates[2][3][15] = {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
                                                 {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
                                                 {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-                                               {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-                                                {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-                                                {0, 8, 16, 24, 32, 64, 80, 56, 64, 128, 160, 112, 128, 256, 320}}};
+                                               {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                                {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                                {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
 
 constexpr std::uint32_t kFrequencies[2][3] = {{44100, 48000, 32000}, {22050, 24000, 16000}};
+
+// Samples one frame carries: an MPEG-2 Layer III frame holds one granule, not two.
+std::uint32_t SamplesPerFrame(int version, int layer) {
+    if (layer == 1) return 384;
+    return layer == 3 && version == 2 ? 576 : 1152;
+}
+
+// The frame's length in bytes, header included; `bitrate` in kbit/s.
+std::uint32_t FrameLength(int version, int layer, std::uint32_t bitrate, std::uint32_t frequency, std::uint32_t padding) {
+    if (layer == 1) return (12000 * bitrate / frequency + padding) * 4;
+    return SamplesPerFrame(version, layer) / 8 * 1000 * bitrate / frequency + padding;
+}
+
+// The frame count an encoder wrote into the first frame: a "Xing" or "Info" block after the side
+// information, or a "VBRI" block 32 bytes after the header. `frame` holds the whole first frame.
+struct DeclaredFrames {
+    std::uint32_t count = 0;
+    bool variable = false;  // "Xing" and "VBRI" mark a variable bitrate, "Info" a constant one
+};
+DeclaredFrames FrameCountInFirstFrame(const unsigned char* frame, std::size_t length, int version) {
+    if (length < 4) return {};
+    auto at = [&](std::size_t offset, const char* tag) { return offset + 4 <= length && std::memcmp(frame + offset, tag, 4) == 0; };
+    auto number = [&](std::size_t offset) {
+        return offset + 4 <= length ? (static_cast<std::uint32_t>(frame[offset]) << 24) | (frame[offset + 1] << 16) |
+                                          (frame[offset + 2] << 8) | frame[offset + 3]
+                                    : 0u;
+    };
+    const bool mono = (frame[3] >> 6) == 3;
+    const std::size_t sideInfo = version == 1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const std::size_t xing = 4 + sideInfo;
+    if (at(xing, "Xing") || at(xing, "Info")) {
+        const bool hasFrames = number(xing + 4) & 1;
+        return {hasFrames ? number(xing + 8) : 0, frame[xing] == 'X'};
+    }
+    if (at(36, "VBRI")) return {number(36 + 14), true};
+    return {};
+}
+
+// Seconds, rounded to the nearest.
+std::uint32_t RoundedSeconds(std::uint64_t numerator, std::uint64_t denominator) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>((numerator + denominator / 2) / denominator, UINT32_MAX));
+}
 
 // The whole size of an ID3v2 tag at the start of the file, or 0.
 std::uint32_t Id3v2TagSize(BufferedFile& file) {
@@ -154,6 +197,10 @@ std::optional<MediaInfo> InspectMp3File(const std::filesystem::path& path, std::
     std::uint32_t hashed = 1;
     bool hashing = true, variable = false;
     std::uint32_t previousBitrate = 0, frames = 0, bitrateSum = 0;
+    // The duration of the frames walked, as samples at the first frame's frequency.
+    std::uint64_t walkedSamples = 0;
+    std::uint32_t firstFrequency = 0, firstSamples = 0;
+    DeclaredFrames declared;
     for (;;) {
         unsigned char header[2];
         if (file.Read(header, 2) < 2 || header[0] <= 0xF0) break;
@@ -167,8 +214,9 @@ std::optional<MediaInfo> InspectMp3File(const std::filesystem::path& path, std::
         if (frequencyIndex == 3) return std::nullopt;
         info.frequency = kFrequencies[version - 1][frequencyIndex];
         std::uint32_t padding = (h2 >> 1) & 1;
-        std::uint32_t frameLength = 144000 * info.bitrate / info.frequency + padding;
+        std::uint32_t frameLength = FrameLength(version, layer, info.bitrate, info.frequency, padding);
         if (frameLength > kMaxFrameLength) return std::nullopt;
+        const bool firstFrame = frames == 0;
 
         bool lastFrame = false;
         if (hashing) {
@@ -207,6 +255,13 @@ std::optional<MediaInfo> InspectMp3File(const std::filesystem::path& path, std::
         } else {
             previousBitrate = info.bitrate;
         }
+        if (firstFrame) {
+            firstFrequency = info.frequency;
+            firstSamples = SamplesPerFrame(version, layer);
+            // The first frame lies whole in the window, which always reaches past it.
+            if (layer == 3) declared = FrameCountInFirstFrame(window.get(), std::min<std::size_t>(frameLength, windowSize), version);
+        }
+        walkedSamples += static_cast<std::uint64_t>(SamplesPerFrame(version, layer)) * firstFrequency / info.frequency;
         bitrateSum += info.bitrate;
         ++frames;
         if (lastFrame) break;
@@ -220,15 +275,19 @@ std::optional<MediaInfo> InspectMp3File(const std::filesystem::path& path, std::
         if (file.Read(t, 3) == 3 && (t[0] | 0x20) == 't' && (t[1] | 0x20) == 'a' && (t[2] | 0x20) == 'g') tag = 128;
     }
     std::uint32_t audioBytes = size - tag - skipped;
-    // The bytes in front of the first frame are subtracted twice here, once in the byte count.
-    std::uint32_t bits = static_cast<std::uint32_t>(8u * (audioBytes - skipped)) >> 10;
+    // A constant bitrate gives the duration from the byte count, with nothing more to read; a
+    // variable one from the frame count its encoder wrote down, else from the frames walked.
+    if (declared.count != 0 && (declared.variable || variable)) {
+        info.length = RoundedSeconds(static_cast<std::uint64_t>(declared.count) * firstSamples, firstFrequency);
+    } else if (variable) {
+        info.length = RoundedSeconds(walkedSamples, firstFrequency);
+    } else {
+        info.length = RoundedSeconds(8ull * audioBytes, 1000ull * info.bitrate);
+    }
     if (variable) {
         std::uint32_t average = bitrateSum / frames;
         if (average == 0) return std::nullopt;
-        info.length = bits / average + 6;
         info.bitrate = average;
-    } else {
-        info.length = bits / info.bitrate + 6;
     }
     Md5 md5;
     md5.Feed(window.get(), windowSize);

@@ -1,8 +1,8 @@
 #pragma once
 // What the client works out itself about a media file: bitrate (kbit/s), sampling frequency (Hz),
-// length (seconds) and, for MPEG audio, the file hash. The values and the frame walk are those
-// every client of the network computes, quirks included, so that the same file announces the
-// same way everywhere.
+// length (seconds, the true duration rounded to the nearest) and, for MPEG audio, the file hash.
+// For MPEG-1 Layer II and III files the bitrate, frequency and hash are those every client of the
+// network computes, quirks included, so that the same file announces the same way everywhere.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +30,8 @@ std::optional<MediaInfo> InspectWmaFile(const std::filesystem::path& path);
 // The standard bitrate nearest to `kbits` (the smaller on a tie); 0 when none is within 1000.
 std::uint32_t NearestStandardBitrate(std::uint32_t kbits);
 
-// The bitrate table of the frame header, by MPEG version (1 or 2), layer (1 to 3) and index.
+// The bitrate table of the frame header, by MPEG version (1 or 2: the lower sampling rates have
+// lower bitrates of their own), layer (1 to 3) and index.
 std::uint32_t Mp3Bitrate(int version, int layer, int index);
 
 }  // namespace tandril::library

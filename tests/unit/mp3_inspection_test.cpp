@@ -55,7 +55,6 @@ std::string Md5Hex(std::string_view bytes) {
 struct Expected {
     std::uint32_t audioBytes;
     std::string hash;
-    std::uint32_t bits;
 };
 Expected ExpectedFor(const std::string& data, bool id3v1) {
     std::size_t sync = FirstSync(data);
@@ -63,24 +62,32 @@ Expected ExpectedFor(const std::string& data, bool id3v1) {
     std::size_t audioEnd = data.size() - tag;
     std::size_t windowEnd = std::min({sync + 300032, audioEnd + 1, data.size()});
     auto audioBytes = static_cast<std::uint32_t>(data.size() - tag - sync);
-    return {audioBytes, Md5Hex(std::string_view(data).substr(sync, windowEnd - sync)) + "-" + std::to_string(audioBytes),
-            static_cast<std::uint32_t>(8u * static_cast<std::uint32_t>(audioBytes - sync)) >> 10};
+    return {audioBytes, Md5Hex(std::string_view(data).substr(sync, windowEnd - sync)) + "-" + std::to_string(audioBytes)};
 }
 
-// True when `hex` is the MD5 of data[start, start + k) for some k up to the hashing window.
-bool IsDigestOfARunFrom(const std::string& data, std::size_t start, const std::string& hex) {
-    MD5_CTX running;
-    MD5_Init(&running);
-    for (std::size_t k = start; k < std::min(data.size(), start + 300032); ++k) {
-        MD5_Update(&running, data.data() + k, 1);
-        MD5_CTX copy = running;
-        unsigned char digest[16];
-        MD5_Final(digest, &copy);
-        char text[33];
-        for (int i = 0; i < 16; ++i) std::snprintf(text + 2 * i, 3, "%02x", digest[i]);
-        if (hex == text) return true;
+// The Layer III frames from the first sync, read here with the standard's tables: how many there
+// are and their average bitrate.
+struct HeaderWalk {
+    std::uint32_t frames = 0;
+    std::uint32_t averageBitrate = 0;
+};
+HeaderWalk WalkLayer3Headers(const std::string& data) {
+    static constexpr std::uint32_t kMpeg1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr std::uint32_t kMpeg2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    static constexpr std::uint32_t kRates[2][3] = {{22050, 24000, 16000}, {44100, 48000, 32000}};
+    std::uint64_t sum = 0;
+    HeaderWalk walk;
+    for (std::size_t pos = FirstSync(data); pos + 3 < data.size();) {
+        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[pos + i]); };
+        const bool mpeg1 = byte(1) & 0x08;
+        const std::uint32_t kbits = (mpeg1 ? kMpeg1 : kMpeg2)[byte(2) >> 4];
+        if (byte(0) != 0xFF || (byte(1) & 0xF6) != 0xF2 || kbits == 0 || ((byte(2) >> 2) & 3) == 3) break;
+        sum += kbits;
+        ++walk.frames;
+        pos += (mpeg1 ? 144000 : 72000) * kbits / kRates[mpeg1][(byte(2) >> 2) & 3] + ((byte(2) >> 1) & 1);
     }
-    return false;
+    walk.averageBitrate = walk.frames ? static_cast<std::uint32_t>(sum / walk.frames) : 0;
+    return walk;
 }
 
 }  // namespace
@@ -102,14 +109,11 @@ TEST_F(Mp3Inspection, ConstantBitrateFiles) {
         std::uint32_t bitrate, frequency;
         bool id3v1;
         std::size_t leading;  // bytes put in front of the first frame
-        // MPEG-2 frames are half as long as the one frame-length formula says, so the walk steps
-        // over pairs of frames and may stop early: its window is then some run from the first frame.
-        bool pairedFrames = false;
     };
     const Case cases[] = {
         {"cbr128", 25, 44100, "-b 128 --cbr -t", 128, 44100, false, 0},
         {"cbr320", 12, 44100, "-b 320 --cbr -t", 320, 44100, false, 0},
-        {"mpeg2", 45, 22050, "-b 64 --cbr -t", 64, 22050, false, 0, true},
+        {"mpeg2", 45, 22050, "-b 64 --cbr -t", 64, 22050, false, 0},
         {"id3v2", 25, 44100, "-b 128 --cbr -t --id3v2-only --id3v2-latin1 --tt Title --ta Artist", 128, 44100, false, 0},
         {"id3v2-utf16", 25, 44100, "-b 128 --cbr -t --id3v2-only --id3v2-utf16 --tt Title --ta Artist", 128, 44100, false, 0},
         {"id3v1", 25, 44100, "-b 128 --cbr -t --id3v1-only --tt Title", 128, 44100, true, 0},
@@ -130,13 +134,9 @@ TEST_F(Mp3Inspection, ConstantBitrateFiles) {
         Expected e = ExpectedFor(data, c.id3v1);
         EXPECT_EQ(info->bitrate, c.bitrate) << c.name;
         EXPECT_EQ(info->frequency, c.frequency) << c.name;
-        EXPECT_EQ(info->length, e.bits / c.bitrate + 6) << c.name;
-        if (!c.pairedFrames) {
-            EXPECT_EQ(info->hash, e.hash) << c.name;
-        } else {
-            EXPECT_TRUE(info->hash.ends_with("-" + std::to_string(e.audioBytes)));
-            EXPECT_TRUE(IsDigestOfARunFrom(data, FirstSync(data), info->hash.substr(0, 32)));
-        }
+        // The encoder adds well under half a second of delay and padding.
+        EXPECT_EQ(info->length, static_cast<std::uint32_t>(std::lround(c.seconds))) << c.name;
+        EXPECT_EQ(info->hash, e.hash) << c.name;
         EXPECT_LE(info->hash.size(), 49u);
     }
 }
@@ -168,8 +168,86 @@ TEST_F(Mp3Inspection, VariableBitrateIsWalkedToTheEndAndAveraged) {
     ASSERT_GT(frames, 100u);
     EXPECT_EQ(info->bitrate, sum / frames);
     Expected e = ExpectedFor(data, false);
-    EXPECT_EQ(info->length, e.bits / (sum / frames) + 6);
+    EXPECT_EQ(info->length, 30u);
     EXPECT_EQ(info->hash, e.hash);
+}
+
+// Our own encoder's files at every MPEG-1 and MPEG-2 sampling rate, with a constant bitrate (with
+// and without the encoder's "Info" frame) and a variable one (with and without its "Xing" frame).
+TEST_F(Mp3Inspection, EncodedFilesAtEverySamplingRate) {
+    struct Case {
+        int rate;
+        const char* options;
+        double seconds;
+        std::uint32_t bitrate;  // 0: variable, the average over the frames
+        std::uint32_t length;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {16000, "-b 32 --cbr", 20.2, 32, 20, true},      {16000, "-V 5", 20.2, 0, 20, true},
+        {22050, "-b 64 --cbr -t", 7.2, 64, 7, true},     {22050, "-V 5", 60.3, 0, 60, true},
+        {24000, "-b 160 --cbr", 20.2, 160, 20, true},    {24000, "-V 5 -t", 20.2, 0, 20, true},
+        {32000, "-b 48 --cbr -t", 20.2, 48, 20, true},   {32000, "-V 5", 20.2, 0, 20, true},
+        {44100, "-b 128 --cbr", 60.3, 128, 60, true},    {44100, "-V 2 -t", 20.2, 0, 20, true},
+        {48000, "-b 320 --cbr -t", 20.7, 320, 21, true}, {48000, "-V 2", 20.2, 0, 20, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.rate) + " " + c.options;
+        SCOPED_TRACE(name);
+        const std::string resample = " --resample " + std::to_string(c.rate / 1000.0);
+        auto path = test::EncodeMp3(dir, "rate" + std::to_string(&c - cases), c.seconds, c.rate, c.options + resample);
+        const std::string data = Slurp(path);
+        auto info = InspectMp3File(path, static_cast<std::uint32_t>(data.size()));
+        ASSERT_EQ(info.has_value(), c.accepted);
+        if (!info) continue;
+        const HeaderWalk walk = WalkLayer3Headers(data);
+        ASSERT_GT(walk.frames, 100u);
+        EXPECT_EQ(info->bitrate, c.bitrate ? c.bitrate : walk.averageBitrate);
+        EXPECT_EQ(info->frequency, static_cast<std::uint32_t>(c.rate));
+        EXPECT_EQ(info->length, c.length);
+        EXPECT_EQ(info->hash, ExpectedFor(data, false).hash);
+    }
+}
+
+// A variable-bitrate file's length comes from the frame count its encoder wrote into the first
+// frame ("Xing" after the side information, "VBRI" 32 bytes after the header) when there is one;
+// a constant-bitrate file's from its byte count, whatever its "Info" frame says.
+TEST_F(Mp3Inspection, LengthFromTheEncodersFrameCount) {
+    const std::string variable = Slurp(test::EncodeMp3(dir, "vbr", 10.2, 44100, "-V 2 -t --resample 44.1"));
+    const std::string constant = Slurp(test::EncodeMp3(dir, "cbr", 10.2, 44100, "-b 128 --cbr -t"));
+    auto put32 = [](std::string& data, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) data[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    };
+    struct Case {
+        const char* name;
+        const std::string& base;
+        std::size_t offset;  // from the first frame's start; mono MPEG-1 side information is 17 bytes
+        const char* tag;
+        std::uint32_t flags;
+        std::size_t countAt;  // from the tag
+        std::uint32_t length;
+    };
+    // 4000 frames of 1152 samples at 44100 Hz: 104.49 seconds.
+    const Case cases[] = {
+        {"xing", variable, 4 + 17, "Xing", 1, 8, 104},
+        {"xing without a frame count", variable, 4 + 17, "Xing", 0, 8, 10},
+        {"vbri", variable, 36, "VBRI", 0, 14, 104},
+        {"info in a variable file", variable, 4 + 17, "Info", 1, 8, 104},
+        {"info in a constant file", constant, 4 + 17, "Info", 1, 8, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string data = c.base;
+        const std::size_t at = FirstSync(data) + c.offset;
+        data.replace(at, 4, c.tag);
+        if (c.countAt == 8) put32(data, at + 4, c.flags);
+        put32(data, at + c.countAt, 4000);
+        auto path = dir.path() / "declared.mp3";
+        Write(path, data);
+        auto info = InspectMp3File(path, static_cast<std::uint32_t>(data.size()));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->length, c.length);
+    }
 }
 
 TEST_F(Mp3Inspection, RejectsWhatIsNotEnoughMpegAudio) {
@@ -200,8 +278,10 @@ TEST_F(Mp3Inspection, RejectsWhatIsNotEnoughMpegAudio) {
 
 TEST(Mp3Tables, TheNetworksBitratesAndNearestStandard) {
     EXPECT_EQ(library::Mp3Bitrate(1, 3, 9), 128u);
-    EXPECT_EQ(library::Mp3Bitrate(2, 3, 5), 64u);  // not the standard's 40
-    EXPECT_EQ(library::Mp3Bitrate(2, 2, 14), 384u);
+    EXPECT_EQ(library::Mp3Bitrate(2, 3, 5), 40u);  // MPEG-2's own column, no longer 64
+    EXPECT_EQ(library::Mp3Bitrate(2, 2, 14), 160u);
+    EXPECT_EQ(library::Mp3Bitrate(2, 1, 14), 256u);
+    EXPECT_EQ(library::Mp3Bitrate(1, 2, 14), 384u);
     EXPECT_EQ(library::Mp3Bitrate(1, 1, 0), 0u);
     EXPECT_EQ(library::Mp3Bitrate(1, 1, 15), 0u);
     struct Case {
