@@ -174,6 +174,7 @@ TEST_F(Mp3Inspection, VariableBitrateIsWalkedToTheEndAndAveraged) {
 
 // Our own encoder's files at every MPEG-1 and MPEG-2 sampling rate, with a constant bitrate (with
 // and without the encoder's "Info" frame) and a variable one (with and without its "Xing" frame).
+// The rates below 16 kHz have headers the frame sync does not take: those files are not shared.
 TEST_F(Mp3Inspection, EncodedFilesAtEverySamplingRate) {
     struct Case {
         int rate;
@@ -190,6 +191,7 @@ TEST_F(Mp3Inspection, EncodedFilesAtEverySamplingRate) {
         {32000, "-b 48 --cbr -t", 20.2, 48, 20, true},   {32000, "-V 5", 20.2, 0, 20, true},
         {44100, "-b 128 --cbr", 60.3, 128, 60, true},    {44100, "-V 2 -t", 20.2, 0, 20, true},
         {48000, "-b 320 --cbr -t", 20.7, 320, 21, true}, {48000, "-V 2", 20.2, 0, 20, true},
+        {8000, "-b 16 --cbr", 20.2, 0, 0, false},        {11025, "-V 5", 20.2, 0, 0, false},
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.rate) + " " + c.options;
