@@ -77,6 +77,9 @@ struct Settings {
     int proxyPort = 0;
     std::string proxyUser;
     std::string proxyPass;
+    // The data port the user had before choosing a proxy (which makes the computer firewalled),
+    // given back when the proxy is removed; 0 when there was none.
+    int dataPortBeforeProxy = 0;
     // lsopt, lschoice, bitopt, bitchoice, pingopt, pingchoice
     std::array<std::string, 6> searchFilters;
     std::string lastPlayList;

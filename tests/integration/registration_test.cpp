@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "session/proxy_settings.h"
+#include "support/network_user.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;
@@ -431,3 +432,34 @@ TEST(ProxySettings, ApplyChecksWhatWasTyped) {
         }
     }
 }
+
+// A proxy makes the computer firewalled; removing it gives back the port the user had, also after
+// a restart in between and a change from one proxy to another.
+TEST(ProxySettings, RemovingTheProxyGivesBackTheDataPortTheUserHad) {
+    test::TestProfile profile;
+    const int port = test::FreePort();
+    {
+        test::ScriptedUi ui;
+        Client client(ui, ClientOptions{profile.path()});
+        client.state.EditAccount()->userName = "ann";
+        client.state.EditAccount()->dataPort = port;
+        ASSERT_EQ(session::ApplyProxySettings(client.session, {2, "127.0.0.1", "1080", "", "", true}), 0);
+        EXPECT_EQ(client.state.account().dataPort, 0);
+        ASSERT_EQ(session::ApplyProxySettings(client.session, {1, "127.0.0.1", "1081", "", "", true}), 0);
+        EXPECT_EQ(client.state.account().dataPort, 0);
+        ASSERT_TRUE(SaveSettings(client.store, client.state, ui));
+    }
+    test::ScriptedUi ui2;
+    Client restarted(ui2, ClientOptions{profile.path()});
+    ASSERT_TRUE(LoadSettings(restarted.store, restarted.state, ui2));
+    EXPECT_EQ(restarted.state.settings().proxyVersion, 4);
+    EXPECT_EQ(restarted.state.account().dataPort, 0);
+
+    ASSERT_EQ(session::ApplyProxySettings(restarted.session, {0, "", "", "", "", true}), 0);
+    EXPECT_EQ(restarted.state.account().dataPort, port);
+    EXPECT_TRUE(ui2.Texts("alert-modeless").empty());  // the port was bound again
+    // Without a proxy there is nothing to give back: a second "No proxy server" keeps the port.
+    ASSERT_EQ(session::ApplyProxySettings(restarted.session, {0, "", "", "", "", true}), 0);
+    EXPECT_EQ(restarted.state.account().dataPort, port);
+}
+
