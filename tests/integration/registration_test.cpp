@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <atomic>
+#include <fstream>
 
+#include "library/scan_drives.h"
 #include "session/proxy_settings.h"
 #include "support/network_user.h"
 #include "support/session.h"
@@ -463,3 +465,28 @@ TEST(ProxySettings, RemovingTheProxyGivesBackTheDataPortTheUserHad) {
     EXPECT_EQ(restarted.state.account().dataPort, port);
 }
 
+// The first run's disk scan: the folders found are listed with their file counts, and only those
+// the user leaves ticked reach the shared-folders page and the account.
+TEST(Registration, TheWizardsDiskScanSharesOnlyTheFoldersTheUserConfirmed) {
+    test::TestProfile disk;
+    const std::string home = (disk.path() / "home").string();
+    for (const char* file : {"home/Rock/a.mp3", "home/Jazz/b.mp3", "home/Jazz/c.mp3", "other/Music/d.mp3"}) {
+        fs::create_directories((disk.path() / file).parent_path());
+        std::ofstream(disk.path() / file) << "x";
+    }
+    for (const char* empty : {"home/Desktop", "home/Documents", "home/Downloads"}) fs::create_directories(disk.path() / empty);
+    Registration r;
+    r.client->library.scanMounts = "/dev/sda1 " + disk.path().string() + " ext4 rw 0 0\n";
+    r.client->library.scanPlaces = library::ScanPlaces{home, {}};
+    r.ui.Script({Answer::Yes});  // scan the disks
+    r.ui.untickedScanFolders = {home + "/Rock"};
+    std::vector<std::string> onPage;
+    const std::string downloads = (disk.path() / "downloads").string();
+    r.ui.wizardScript = {Next(), Next([](WizardData& d) { NewAccount(d, "sam"); }), Next(),
+                         Next([&](WizardData& d) { onPage = d.sharedFolders; }), Next([&](WizardData& d) { d.saveFolder = downloads; })};
+    ASSERT_TRUE(r.Start());
+    ASSERT_TRUE(r.client->state.connected);
+    EXPECT_EQ(r.ui.Texts("scan-list"), (std::vector<std::string>{home + "/Jazz (2)", home + "/Rock (1)"}));
+    EXPECT_EQ(onPage, std::vector<std::string>{home + "/Jazz"});
+    EXPECT_EQ(SharedFolderList(r.client->state), std::vector<std::string>{home + "/Jazz"});
+}
