@@ -86,7 +86,7 @@ void Client::RunConnectingDialog(std::function<void(Client&)> worker) {
 }
 
 void Client::CancelConnectingDialog() {
-    state.connectCancelled = true;
+    state.CancelConnect();
     main.SetPagesVisible(true);
     dialog.PostClose(0);
 }

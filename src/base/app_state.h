@@ -77,6 +77,9 @@ struct Settings {
     int proxyPort = 0;
     std::string proxyUser;
     std::string proxyPass;
+    // The data port the user had before choosing a proxy (which makes the computer firewalled),
+    // given back when the proxy is removed; 0 when there was none.
+    int dataPortBeforeProxy = 0;
     // lsopt, lschoice, bitopt, bitchoice, pingopt, pingchoice
     std::array<std::string, 6> searchFilters;
     std::string lastPlayList;
@@ -115,6 +118,14 @@ public:
     std::atomic<bool> connected{false};
     std::atomic<bool> quitting{false};
     std::atomic<bool> connectCancelled{false};
+    // Every cancel of the connecting dialog counts here, and the count is never reset (the flag
+    // above is, by every new run of the dialog): a worker that outlives its dialog compares the
+    // count with the one it started with.
+    std::atomic<unsigned> connectCancels{0};
+    void CancelConnect() {
+        ++connectCancels;
+        connectCancelled = true;
+    }
     std::atomic<bool> connectInProgress{false};
     std::atomic<bool> suppressReconnectOnce{false};
     std::atomic<bool> searchRequestedWhileOffline{false};

@@ -135,6 +135,7 @@ const std::vector<ValueSpec>& ValueSpecs() {
         {"ProxyPort", NumberValue{TANDRIL_VALUE(settings.proxyPort), -kAnyNumber, kAnyNumber}, Presence::WithProxy},
         {"ProxyUser", TextValue{TANDRIL_VALUE(settings.proxyUser), 54}, Presence::WithProxy},
         {"ProxyPass", TextValue{TANDRIL_VALUE(settings.proxyPass), 54}, Presence::WithProxy},
+        {"PortBeforeProxy", NumberValue{TANDRIL_VALUE(settings.dataPortBeforeProxy), 0, 65534}, Presence::WithProxy},
         {"lsopt", TextValue{TANDRIL_VALUE(settings.searchFilters[0]), 254}, Presence::DroppedWhenBlank},
         {"lschoice", TextValue{TANDRIL_VALUE(settings.searchFilters[1]), 254}, Presence::DroppedWhenBlank},
         {"bitopt", TextValue{TANDRIL_VALUE(settings.searchFilters[2]), 254}, Presence::DroppedWhenBlank},

@@ -39,6 +39,12 @@ struct WizardData {
     bool dontShareSaveFolder = false;
 };
 
+// A folder a disk scan proposes to share, with the number of files found in it.
+struct FolderProposal {
+    std::string folder;
+    int fileCount = 0;
+};
+
 class UiPort {
 public:
     virtual ~UiPort() = default;
@@ -75,6 +81,9 @@ public:
     virtual int AskDataPortSettings() = 0;
     // "Problème d'enregistrement": true for "&Recommencer", false for "&Quitter".
     virtual bool AskRetryRegistration() = 0;
+    // The folders a disk scan found, each with its file count and ticked: the folders the user
+    // left ticked, none when the list was cancelled. Nothing is shared before this answer.
+    virtual std::vector<std::string> ConfirmScanFolders(const std::vector<FolderProposal>& proposals) = 0;
 
     // "Fichier Existant!": a download's file is there already (its base name shown for editing).
     struct ExistingFile {

@@ -76,6 +76,12 @@ bool TerminalUi::AskRetryRegistration() {
     return false;
 }
 
+std::vector<std::string> TerminalUi::ConfirmScanFolders(const std::vector<FolderProposal>& proposals) {
+    // Sharing a folder takes a person who has seen it: unattended, nothing found is shared.
+    for (const FolderProposal& p : proposals) Print("[Scan] " + p.folder + " (" + std::to_string(p.fileCount) + " files) -> not shared");
+    return {};
+}
+
 UiPort::ExistingFile TerminalUi::AskExistingFile(const std::string& baseName) {
     // --answer=yes overwrites the file that is there already; any other answer keeps it and
     // cancels the download.

@@ -13,6 +13,7 @@
 #include "gui/invitation_box.h"
 #include "gui/notification_box.h"
 #include "gui/registration_pages.h"
+#include "gui/scan_proposals_dialog.h"
 #include "gui/server_dialogs.h"
 #include "gui/window_placement.h"
 
@@ -256,6 +257,14 @@ int QtUiPort::AskDataPortSettings() {
         DataPortDialog dialog(mainWindow_.data());
         dialog.exec();
         return dialog.Port();
+    });
+}
+
+std::vector<std::string> QtUiPort::ConfirmScanFolders(const std::vector<FolderProposal>& proposals) {
+    if (shuttingDown_) return {};
+    return OnGuiThread([&] {
+        ScanProposalsDialog dialog(proposals, Owner());
+        return dialog.exec() == QDialog::Accepted ? dialog.TickedFolders() : std::vector<std::string>{};
     });
 }
 

@@ -35,6 +35,7 @@ public:
     void ShowWaitWindow(const std::string& text) override;
     int AskDataPortSettings() override;
     bool AskRetryRegistration() override;
+    std::vector<std::string> ConfirmScanFolders(const std::vector<FolderProposal>& proposals) override;
     ExistingFile AskExistingFile(const std::string& baseName) override;
     bool AskPartialTransfer(const std::string& baseName) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt, std::size_t maxLength) override;

@@ -33,6 +33,7 @@
 #include "gui/qt_ui_port.h"
 #include "gui/registration_pages.h"
 #include "gui/resume_screenshots.h"
+#include "gui/scan_proposals_dialog.h"
 #include "gui/server_dialogs.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
@@ -328,6 +329,12 @@ int main(int argc, char** argv) {
     shoot(dataPort, "data-port-settings.png");
     gui::RegistrationProblemDialog problem(&window);
     shoot(problem, "registration-problem.png");
+    gui::ScanProposalsDialog scanList({{"/home/demo/Music", 1204},
+                                       {"/home/demo/Podcasts/Radio Shows", 38},
+                                       {"/home/demo/Downloads/Live at the Pier (2026 remaster)", 12},
+                                       {"/media/demo/STICK/Songs", 96}},
+                                      &window);
+    shoot(scanList, "scan-proposals.png");
     gui::InvalidPasswordDialog invalid(QStringLiteral("demo"), QStringLiteral("secret"), &window);
     shoot(invalid, "invalid-password.png");
     gui::BothFirewalledDialog firewalled(QStringLiteral("kim"), &window);

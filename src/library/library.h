@@ -5,6 +5,7 @@
 #include "base/runtime.h"
 #include "library/file_types.h"
 #include "library/library_view.h"
+#include "library/scan_drives.h"
 #include "library/shared_list.h"
 #include "protocol/frame_sender.h"
 
@@ -19,6 +20,9 @@ struct Library {
     FileTypeTable fileTypes;
     SharedList sharedList;
     LibraryView view;
+    // Where a disk scan looks: this user's folders and this machine's mounts, unless set here.
+    std::optional<ScanPlaces> scanPlaces;
+    std::optional<std::string> scanMounts;
 };
 
 }  // namespace tandril::library

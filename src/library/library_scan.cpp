@@ -229,24 +229,30 @@ bool KernelSaysRemovable(const std::string& device) {
 
 }  // namespace
 
-std::vector<std::string> DiskRoots(const std::string& mountsText, const std::function<bool(const std::string&)>& isRemovable) {
+std::vector<MountEntry> LocalDiskMounts(const std::string& mountsText) {
     // File systems that live on a local disk; network shares (nfs, cifs, sshfs, ...), virtual and
     // in-memory ones are not among them.
     static const char* const kLocalDisk[] = {"ext2", "ext3",  "ext4",  "xfs",  "btrfs", "f2fs", "jfs",     "reiserfs", "nilfs2",
                                              "vfat", "msdos", "exfat", "ntfs", "ntfs3", "hfs",  "hfsplus", "zfs",      "bcachefs"};
-    std::vector<std::string> roots;
+    std::vector<MountEntry> mounts;
     std::stringstream lines(mountsText);
     for (std::string line; std::getline(lines, line);) {
         std::stringstream fields(line);
         std::string device, mountPoint, type;
         if (!(fields >> device >> mountPoint >> type)) continue;
         if (std::none_of(std::begin(kLocalDisk), std::end(kLocalDisk), [&](const char* t) { return type == t; })) continue;
-        device = DecodeMountField(device);
-        mountPoint = DecodeMountField(mountPoint);
+        mounts.push_back({DecodeMountField(device), DecodeMountField(mountPoint)});
+    }
+    return mounts;
+}
+
+std::vector<std::string> DiskRoots(const std::string& mountsText, const std::function<bool(const std::string&)>& isRemovable) {
+    std::vector<std::string> roots;
+    for (const MountEntry& m : LocalDiskMounts(mountsText)) {
         // Where desktops mount removable media, and whatever the kernel says is removable.
-        if (mountPoint.starts_with("/media/") || mountPoint.starts_with("/run/media/") || mountPoint == "/media") continue;
-        if (isRemovable ? isRemovable(device) : KernelSaysRemovable(device)) continue;
-        if (std::find(roots.begin(), roots.end(), mountPoint) == roots.end()) roots.push_back(mountPoint);
+        if (m.mountPoint.starts_with("/media/") || m.mountPoint.starts_with("/run/media/") || m.mountPoint == "/media") continue;
+        if (isRemovable ? isRemovable(m.device) : KernelSaysRemovable(m.device)) continue;
+        if (std::find(roots.begin(), roots.end(), m.mountPoint) == roots.end()) roots.push_back(m.mountPoint);
     }
     return roots;
 }

@@ -47,6 +47,14 @@ bool MostSubfoldersHaveFiles(const std::string& folder, const std::vector<Pendin
 // candidates.
 std::vector<std::string> CollapseScanFolders(const std::vector<PendingFile>& pending);
 
+// A file system in a mounts text, with the escapes of its fields undone.
+struct MountEntry {
+    std::string device;
+    std::string mountPoint;
+};
+// The file systems that live on a local disk (not network shares, not virtual ones), in order.
+std::vector<MountEntry> LocalDiskMounts(const std::string& mountsText);
+
 // The mount points of local fixed disks in a mounts text (the form of /proc/self/mounts): file
 // systems that live on a local disk, not network shares, not virtual ones, and not removable media
 // (`isRemovable` is asked about the device; by default the kernel's removable flag of its disk).

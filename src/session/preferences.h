@@ -68,12 +68,12 @@ PageResult ApplyDownloadPage(Session& client, PreferencesSheet& sheet, const Dow
 // "Paramètres du Proxy": only a form that differs from the settings is applied.
 PageResult ApplyProxyPage(Session& client, const ProxyForm& page);
 
-// "&Démarrer!": scans the disks on a worker of its own inside the connecting dialog (progress and
-// "Annuler" are the dialog's), adds the folders found to the shared folders, hands the new list to
-// `showFolders` on the GUI thread and closes the dialog. `mountsText` stands for /proc/self/mounts.
+// "&Démarrer!": scans the user's disks on a worker of its own inside the connecting dialog
+// (progress and "Annuler" are the dialog's), closes the dialog, shows the folders found for the
+// user to confirm, adds those confirmed to the shared folders and hands them to `showFolders` on
+// the GUI thread. A cancelled scan proposes nothing. Where the scan looks is the library's.
 // The sheet is shared: a cancelled scan finishes its disk after the sheet may have closed.
-void StartDiskScan(Session& client, std::shared_ptr<PreferencesSheet> sheet, std::function<void(std::vector<std::string>)> showFolders,
-                   std::optional<std::string> mountsText = std::nullopt);
+void StartDiskScan(Session& client, std::shared_ptr<PreferencesSheet> sheet, std::function<void(std::vector<std::string>)> showFolders);
 
 // The sheet closed (GUI thread). With OK: changed folders are pruned, rescanned, loaded and
 // announced in the connecting dialog; the settings are saved; the chosen colour scheme is applied.

@@ -27,13 +27,21 @@ int ApplyProxySettings(Session& client, ProxyForm form) {
     std::string password = CutText(Trim(form.password), 126);
     std::string port = CutText(Trim(form.port), 48);
     if (form.choice == 0) {
-        auto s = state.EditSettings();
-        s->proxyVersion = 0;
-        s->proxyServer.clear();
-        s->proxyPort = 0;
-        s->proxyUser.clear();
-        s->proxyPass.clear();
-        s->proxyTransfers = true;
+        int portBefore = 0;
+        {
+            auto s = state.EditSettings();
+            portBefore = s->proxyVersion != 0 ? s->dataPortBeforeProxy : 0;
+            s->proxyVersion = 0;
+            s->proxyServer.clear();
+            s->proxyPort = 0;
+            s->proxyUser.clear();
+            s->proxyPass.clear();
+            s->proxyTransfers = true;
+            s->dataPortBeforeProxy = 0;
+        }
+        // Without the proxy the computer can be reached again on the port the user had chosen,
+        // unless another one was typed meanwhile.
+        if (portBefore != 0 && state.account().dataPort == 0) transfer::SetDataPort(client.transfers, portBefore);
         return 0;
     }
     if (server.empty()) {
@@ -53,8 +61,11 @@ int ApplyProxySettings(Session& client, ProxyForm form) {
         client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Your proxy port %d appears to be invalid!", static_cast<int>(number)));
         return 2;
     }
+    const int dataPort = state.account().dataPort;
     {
         auto s = state.EditSettings();
+        // A change from one proxy to another keeps the port remembered when the first was chosen.
+        if (s->proxyVersion == 0 || dataPort != 0) s->dataPortBeforeProxy = dataPort;
         s->proxyTransfers = form.transfersThroughProxy;
         s->proxyVersion = form.choice == 1 ? 4 : 5;
         s->proxyPort = static_cast<int>(number);

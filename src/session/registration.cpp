@@ -326,8 +326,16 @@ void Wizard::PagesFrom(const WizardPage (&order)[5], int page) {
                               "directories you do not wish to share after the scan is completed!",
                               "Scan for files?", Buttons::YesNo, Icon::Exclamation});
             if (a == Answer::Yes) {
-                library::ScanDrives(c_.library, data_.sharedFolders);
+                const std::function<bool()> cancelled = library::CancelledFromNow(c_.library);
+                std::vector<FolderProposal> proposals = library::ScanDrives(c_.library, cancelled);
                 c_.rt.dialog.SetDialogVisible(false);  // the scan showed it; the wizard's pages go on without it
+                // Folders the wizard's list holds already (but not yet shared) are not offered again.
+                std::erase_if(proposals, [&](const FolderProposal& p) {
+                    return std::any_of(data_.sharedFolders.begin(), data_.sharedFolders.end(),
+                                       [&](const std::string& f) { return EqualsNoCase(f, p.folder); });
+                });
+                for (const std::string& folder : library::ConfirmedScanFolders(c_.library, proposals))
+                    data_.sharedFolders.push_back(folder);
             }
         }
         WizardButton button = c_.rt.ui.ShowWizardPage(current, data_);

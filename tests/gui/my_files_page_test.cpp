@@ -4,6 +4,8 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -164,4 +166,48 @@ TEST(FolderTree, AFolderTickedBeforeTheTreeShowsIsOpenedAndScrolledTo) {
             return rect.isValid() && tree.View()->viewport()->rect().contains(rect.center());
         },
         std::chrono::seconds(5)));
+}
+
+// The tree has scrolled to the ticked folder once its folders were listed; the user scrolls away
+// (to untick another folder) and the folder holding it changes on disk: the model lists it again,
+// and the view stays where the user put it.
+TEST(FolderTree, ScrollsToTheFirstTickedFolderOnceNotOnEveryListing) {
+    test::TestProfile root;
+    const fs::path many = root.path() / "a/b";
+    for (int i = 0; i < 60; ++i) fs::create_directories(many / ("f" + std::to_string(100 + i)));
+    const QString ticked = QString::fromStdString((many / "zz").string());
+    const QString parent = QString::fromStdString(many.string());
+    fs::create_directories(ticked.toStdString());
+    gui::FolderTree tree;
+    tree.resize(400, 200);
+    tree.show();
+    tree.Tick(ticked);
+    auto* model = static_cast<QFileSystemModel*>(tree.View()->model());
+    ASSERT_TRUE(RunUntil([&] { return model->rowCount(model->index(parent)) == 61; }));
+    QScrollBar* bar = tree.View()->verticalScrollBar();
+    auto tickedShown = [&] {
+        QRect rect = tree.View()->visualRect(model->index(ticked));
+        return rect.isValid() && tree.View()->viewport()->rect().contains(rect.center());
+    };
+    // As after a disk scan, once the rows have their places.
+    ASSERT_TRUE(RunUntil([&] {
+        tree.ShowFirstTicked();
+        return tickedShown();
+    }));
+    ASSERT_GT(bar->value(), 0);
+    bar->setValue(0);
+    ASSERT_FALSE(tickedShown());
+
+    QSignalSpy listed(model, &QFileSystemModel::directoryLoaded);
+    fs::create_directories(many / "new");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& call : listed)
+                if (call.at(0).toString() == parent) return model->index(parent + "/new").isValid();
+            return false;
+        },
+        std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(tickedShown());
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/client.h"
+#include "base/shared_folders.h"
 #include "library/scan_drives.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
@@ -194,6 +195,7 @@ TEST(LibraryScan, ScanDrivesProposesFoldersAndHonoursCancel) {
     std::string mounts =
         "/dev/sda1 " + t.At("disk1") + " ext4 rw 0 0\n" + "proc /proc proc rw 0 0\n" + "/dev/sdb1 " + t.At("disk2") + " ext4 rw 0 0\n";
     EXPECT_EQ(DiskRoots(mounts), (std::vector<std::string>{t.At("disk1"), t.At("disk2")}));
+    const ScanPlaces places{t.root, {}};
     for (bool cancelled : {false, true}) {
         test::TestProfile profile;
         test::ScriptedUi ui;
@@ -203,18 +205,83 @@ TEST(LibraryScan, ScanDrivesProposesFoldersAndHonoursCancel) {
         ConfigKey key = client.store.CreateKey(kFileTypesKey);
         client.store.SetValue(key, "FilesToScan", "MP3;WMA");
         profile.Write("shared.dat", "old list\n");
-        client.state.connectCancelled = cancelled;
-        std::vector<std::string> folders{t.At("disk2/Other")};
-        ScanDrives(client.library, folders, mounts);
+        AddSharedFolder(client.state, t.At("disk2/Other"));
+        int asked = 0;
+        auto proposals = ScanDrives(client.library, places, mounts, [&] { return ++asked > 1 && cancelled; });
         EXPECT_FALSE(fs::exists(profile.path() / "shared.dat"));
+        std::vector<std::pair<std::string, int>> found;
+        for (const FolderProposal& p : proposals) found.emplace_back(p.folder, p.fileCount);
         if (cancelled) {
-            EXPECT_EQ(folders, std::vector<std::string>{t.At("disk2/Other")});  // nothing added
+            EXPECT_TRUE(found.empty());  // the first disk was walked, the second not, nothing proposed
         } else {
-            EXPECT_EQ(folders, (std::vector<std::string>{t.At("disk2/Other"), t.At("disk1/Music")}));
+            // A folder shared already is not proposed again.
+            EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{t.At("disk1/Music"), 2}}));
         }
+        EXPECT_EQ(SharedFolderList(client.state), std::vector<std::string>{t.At("disk2/Other")});  // the scan shares nothing itself
         EXPECT_EQ(ui.Texts("dialog"), std::vector<std::string>{"Searching for files..."});
         auto lines = ui.Texts("dialog2");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "Scanning drive " + t.At("disk1") + "...");
     }
+}
+
+TEST(LibraryScan, TheScanWalksOnlyTheUsersHomeAndMedia) {
+    const std::string mounts =
+        "/dev/sda1 / ext4 rw 0 0\n"
+        "/dev/sda2 /home ext4 rw 0 0\n"
+        "/dev/sdb1 /home/ann/data xfs rw 0 0\n"
+        "/dev/sdc1 /srv ext4 rw 0 0\n"
+        "server:/x /home/ann/net nfs rw 0 0\n"
+        "tmpfs /run tmpfs rw 0 0\n"
+        "/dev/sdd1 /media/ann/STICK vfat rw 0 0\n"
+        "/dev/sde1 /media/bob/STICK vfat rw 0 0\n"
+        "/dev/sdf1 /run/media/ann/MY\\040CARD exfat rw 0 0\n"
+        "/dev/sdg1 /run/media/annie/CARD exfat rw 0 0\n";
+    auto notRemovable = [](const std::string&) { return false; };
+    EXPECT_EQ(ScanRoots(mounts, {"/home/ann", {"/media/ann", "/run/media/ann"}}, notRemovable),
+              (std::vector<std::string>{"/home/ann", "/home/ann/data", "/media/ann/STICK", "/run/media/ann/MY CARD"}));
+    // A home that is a disk of its own; a trailing '/' changes nothing.
+    EXPECT_EQ(ScanRoots("/dev/sda1 / ext4 rw 0 0\n/dev/sda3 /home/ann ext4 rw 0 0\n", {"/home/ann/", {}}, notRemovable),
+              std::vector<std::string>{"/home/ann"});
+    // No home known: only the media.
+    EXPECT_EQ(ScanRoots(mounts, {"", {"/media/ann"}}, notRemovable), std::vector<std::string>{"/media/ann/STICK"});
+}
+
+// A first run on a machine with other users, system test data and scratch folders: only the
+// user's own folders are proposed, each with the number of files found in it; files already shared
+// are neither counted nor proposed.
+TEST(LibraryScan, OnlyTheUsersOwnFoldersAreProposedWithTheirFileCounts) {
+    Tree t;
+    t.File("home/ann/Music/A/x.mp3");
+    t.File("home/ann/Music/B/y.mp3");
+    t.File("home/ann/Music/B/z.wma");
+    t.File("home/ann/Podcasts/p.mp3");
+    t.File("home/ann/Old/shared1.mp3");
+    t.File("home/ann/Podcasts/shared2.mp3");
+    for (const char* empty : {"home/ann/Desktop", "home/ann/Documents", "home/ann/Downloads"}) t.Folder(empty);
+    t.File("home/bob/Music/b.mp3");
+    t.File("usr/share/sounds/test.mp3");
+    t.File("tmp/scratch/s.mp3");
+    t.File("media/ann/STICK/Songs/a.mp3");
+    t.File("media/bob/DISK/c.mp3");
+    t.File("run/media/ann/CARD/d.mp3");
+    const std::string mounts = "/dev/sda1 " + t.root + " ext4 rw 0 0\n/dev/sdb1 " + t.At("media/ann/STICK") + " vfat rw 0 0\n" +
+                               "/dev/sdc1 " + t.At("media/bob/DISK") + " vfat rw 0 0\n/dev/sdd1 " + t.At("run/media/ann/CARD") +
+                               " exfat rw 0 0\n";
+
+    test::TestProfile profile;
+    test::ScriptedUi ui;
+    Client client(ui, ClientOptions{profile.path()});
+    client.library.fileTypes = Types();
+    client.store.SetValue(client.store.CreateKey(kFileTypesKey), "FilesToScan", "MP3;WMA");
+    for (const char* shared : {"home/ann/Old/shared1.mp3", "home/ann/Podcasts/shared2.mp3"})
+        client.library.sharedList.Append(SharedFileRecord{"hash", t.At(shared), 10});
+    client.library.scanPlaces = ScanPlaces{t.At("home/ann"), {t.At("media/ann"), t.At("run/media/ann")}};
+    client.library.scanMounts = mounts;
+    std::vector<std::pair<std::string, int>> found;
+    for (const FolderProposal& p : ScanDrives(client.library, [] { return false; })) found.emplace_back(p.folder, p.fileCount);
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{t.At("home/ann/Podcasts"), 1},
+                                                               {t.At("home/ann/Music"), 3},
+                                                               {t.At("media/ann/STICK/Songs"), 1},
+                                                               {t.At("run/media/ann/CARD"), 1}}));
 }

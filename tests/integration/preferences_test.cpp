@@ -9,6 +9,7 @@
 
 #include "base/shared_folders.h"
 #include "library/media_inspection.h"
+#include "library/scan_drives.h"
 #include "platform/atomic_file.h"
 #include "session/reconnect.h"
 #include "session/server_disconnect.h"
@@ -369,25 +370,107 @@ TEST(Preferences, MoreDownloadSlotsStartTheQueuedDownloadsThatNowFit) {
     EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](auto& f) { return f.type == 218; }), 3);
 }
 
-TEST(Preferences, TheDiskScanAddsFoldersAndRefillsTheTree) {
+TEST(Preferences, TheDiskScanAddsTheConfirmedFoldersAndTicksThem) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     TwoFolders m;
     PrefsSession s;
     ASSERT_TRUE(s.Start("ann"));
     ConfigKey key = s.client->store.CreateKey("Software\\Tandril\\File Types");
     s.client->store.SetValue(key, "FilesToScan", "MP3");
-    const std::string mounts = "/dev/sda1 " + m.dir.path().string() + " ext4 rw 0 0\nproc /proc proc rw 0 0\n";
+    s.client->library.scanMounts = "/dev/sda1 " + m.dir.path().string() + " ext4 rw 0 0\nproc /proc proc rw 0 0\n";
+    s.client->library.scanPlaces = library::ScanPlaces{m.dir.path().string(), {}};
     std::optional<std::vector<std::string>> shown;
     auto sheet = std::make_shared<PreferencesSheet>();
-    StartDiskScan(
-        s.core(), sheet, [&](std::vector<std::string> folders) { shown = std::move(folders); }, mounts);
+    StartDiskScan(s.core(), sheet, [&](std::vector<std::string> folders) { shown = std::move(folders); });
     ASSERT_TRUE(RunUntil([&] { return shown.has_value() && !s.client->dialog.IsOpen(); }));
-    // Rock and Jazz are the two subfolders, both with files: their parent is proposed.
+    // Rock and Jazz are the two subfolders, both with files: their parent is proposed, with the
+    // song they were copied from beside them.
+    EXPECT_EQ(s.ui.Texts("scan-list"), std::vector<std::string>{m.dir.path().string() + " (4)"});
     EXPECT_EQ(*shown, std::vector<std::string>{m.dir.path().string()});
     EXPECT_EQ(SharedFolderList(s.client->state), *shown);
     EXPECT_TRUE(sheet->sharedFoldersChanged);
     auto lines = s.ui.Texts("dialog2");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Scanning drive " + m.dir.path().string() + "..."), lines.end());
+}
+
+namespace {
+
+// A home with two folders of files, and a shared folder elsewhere.
+struct ScanHome {
+    test::TestProfile dir;
+    std::string home = (dir.path() / "home").string(), kept = (dir.path() / "kept").string();
+    ScanHome() {
+        for (const char* file : {"home/Rock/a.mp3", "home/Jazz/b.mp3", "home/Jazz/c.mp3"}) {
+            fs::create_directories((dir.path() / file).parent_path());
+            std::ofstream(dir.path() / file) << "x";
+        }
+        for (const char* empty : {"home/Desktop", "home/Documents", "home/Downloads", "kept"}) fs::create_directories(dir.path() / empty);
+    }
+    void PointAt(Client& client) const {
+        client.store.SetValue(client.store.CreateKey("Software\\Tandril\\File Types"), "FilesToScan", "MP3");
+        client.library.scanMounts = "/dev/sda1 " + dir.path().string() + " ext4 rw 0 0\n";
+        client.library.scanPlaces = library::ScanPlaces{home, {}};
+    }
+    // Runs `action` on the scan's worker when it shows `line` (before it looks at the cancel).
+    void WhenLine(Client& client, const std::string& line, std::function<void()> action) const {
+        QObject::connect(
+            &client.dialog, &ConnectingDialogModel::secondLineChanged, &client,
+            [line = QString::fromStdString(line), action = std::move(action), done = std::make_shared<bool>(false)](const QString& shown) {
+                if (!*done && shown == line) {
+                    *done = true;
+                    action();
+                }
+            },
+            Qt::DirectConnection);
+    }
+};
+
+}  // namespace
+
+// The user unticks a proposal, and a shared folder leaves the list while the scan walks: what the
+// scan adds is merged into the list as it is when the scan ends.
+TEST(Preferences, TheDiskScanSharesOnlyWhatTheUserConfirmedIntoTheFoldersAsTheyAreWhenItEnds) {
+    ScanHome h;
+    PrefsSession s;
+    ASSERT_TRUE(s.Start("ann", {h.kept}));
+    h.PointAt(*s.client);
+    h.WhenLine(*s.client, "Scanning drive " + h.home + "...", [&] { RemoveFoldersNotIn(s.client->state, {}); });
+    s.ui.untickedScanFolders = {h.home + "/Rock"};
+    std::optional<std::vector<std::string>> shown;
+    StartDiskScan(s.core(), std::make_shared<PreferencesSheet>(), [&](std::vector<std::string> folders) { shown = std::move(folders); });
+    ASSERT_TRUE(RunUntil([&] { return shown.has_value() && !s.client->dialog.IsOpen(); }));
+    EXPECT_EQ(s.ui.Texts("scan-list"), (std::vector<std::string>{h.home + "/Jazz (2)", h.home + "/Rock (1)"}));
+    EXPECT_EQ(*shown, std::vector<std::string>{h.home + "/Jazz"});
+    EXPECT_EQ(SharedFolderList(s.client->state), std::vector<std::string>{h.home + "/Jazz"});
+}
+
+// "Annuler" while the first disk is walked; the dialog then runs again (closing the sheet with OK
+// reloads the shared files in it) before the scan reaches its next disk. The scan stops there and
+// proposes nothing.
+TEST(Preferences, ACancelledDiskScanProposesNothingEvenWhenTheDialogRunsAgain) {
+    ScanHome h;
+    PrefsSession s;
+    ASSERT_TRUE(s.Start("ann", {h.kept}));
+    h.PointAt(*s.client);
+    const fs::path stick = h.dir.path() / "media/ann/STICK";
+    fs::create_directories(stick);
+    std::ofstream(stick / "d.mp3") << "x";
+    *s.client->library.scanMounts += "/dev/sdb1 " + stick.string() + " vfat rw 0 0\n";
+    s.client->library.scanPlaces->mediaFolders = {(h.dir.path() / "media/ann").string()};
+    std::atomic<bool> reopened{false};
+    h.WhenLine(*s.client, "Scanning drive " + stick.string() + "...", [&] {
+        s.client->CancelConnectingDialog();
+        RunConnectingDialog(s.core(), [&](session::Session& again) {
+            again.rt.dialog.PostClose(1);
+            reopened = true;
+        });
+    });
+    auto sheet = std::make_shared<PreferencesSheet>();
+    StartDiskScan(s.core(), sheet, [](std::vector<std::string>) { ADD_FAILURE() << "a cancelled scan shares folders"; });
+    ASSERT_TRUE(RunUntil([&] { return reopened && sheet->sharedFoldersChanged; }));
+    EXPECT_TRUE(s.ui.Texts("scan-list").empty());
+    EXPECT_EQ(SharedFolderList(s.client->state), std::vector<std::string>{h.kept});
+    ASSERT_TRUE(RunUntil([&] { return !s.client->dialog.IsOpen(); }));
 }
 
 TEST(Preferences, AProxyChangeTakesEffectOnTheNextConnection) {

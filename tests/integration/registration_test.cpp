@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <atomic>
+#include <fstream>
 
+#include "library/scan_drives.h"
 #include "session/proxy_settings.h"
+#include "support/network_user.h"
 #include "support/session.h"
 
 namespace fs = std::filesystem;
@@ -430,4 +433,60 @@ TEST(ProxySettings, ApplyChecksWhatWasTyped) {
             EXPECT_TRUE(s.proxyTransfers);
         }
     }
+}
+
+// A proxy makes the computer firewalled; removing it gives back the port the user had, also after
+// a restart in between and a change from one proxy to another.
+TEST(ProxySettings, RemovingTheProxyGivesBackTheDataPortTheUserHad) {
+    test::TestProfile profile;
+    const int port = test::FreePort();
+    {
+        test::ScriptedUi ui;
+        Client client(ui, ClientOptions{profile.path()});
+        client.state.EditAccount()->userName = "ann";
+        client.state.EditAccount()->dataPort = port;
+        ASSERT_EQ(session::ApplyProxySettings(client.session, {2, "127.0.0.1", "1080", "", "", true}), 0);
+        EXPECT_EQ(client.state.account().dataPort, 0);
+        ASSERT_EQ(session::ApplyProxySettings(client.session, {1, "127.0.0.1", "1081", "", "", true}), 0);
+        EXPECT_EQ(client.state.account().dataPort, 0);
+        ASSERT_TRUE(SaveSettings(client.store, client.state, ui));
+    }
+    test::ScriptedUi ui2;
+    Client restarted(ui2, ClientOptions{profile.path()});
+    ASSERT_TRUE(LoadSettings(restarted.store, restarted.state, ui2));
+    EXPECT_EQ(restarted.state.settings().proxyVersion, 4);
+    EXPECT_EQ(restarted.state.account().dataPort, 0);
+
+    ASSERT_EQ(session::ApplyProxySettings(restarted.session, {0, "", "", "", "", true}), 0);
+    EXPECT_EQ(restarted.state.account().dataPort, port);
+    EXPECT_TRUE(ui2.Texts("alert-modeless").empty());  // the port was bound again
+    // Without a proxy there is nothing to give back: a second "No proxy server" keeps the port.
+    ASSERT_EQ(session::ApplyProxySettings(restarted.session, {0, "", "", "", "", true}), 0);
+    EXPECT_EQ(restarted.state.account().dataPort, port);
+}
+
+// The first run's disk scan: the folders found are listed with their file counts, and only those
+// the user leaves ticked reach the shared-folders page and the account.
+TEST(Registration, TheWizardsDiskScanSharesOnlyTheFoldersTheUserConfirmed) {
+    test::TestProfile disk;
+    const std::string home = (disk.path() / "home").string();
+    for (const char* file : {"home/Rock/a.mp3", "home/Jazz/b.mp3", "home/Jazz/c.mp3", "other/Music/d.mp3"}) {
+        fs::create_directories((disk.path() / file).parent_path());
+        std::ofstream(disk.path() / file) << "x";
+    }
+    for (const char* empty : {"home/Desktop", "home/Documents", "home/Downloads"}) fs::create_directories(disk.path() / empty);
+    Registration r;
+    r.client->library.scanMounts = "/dev/sda1 " + disk.path().string() + " ext4 rw 0 0\n";
+    r.client->library.scanPlaces = library::ScanPlaces{home, {}};
+    r.ui.Script({Answer::Yes});  // scan the disks
+    r.ui.untickedScanFolders = {home + "/Rock"};
+    std::vector<std::string> onPage;
+    const std::string downloads = (disk.path() / "downloads").string();
+    r.ui.wizardScript = {Next(), Next([](WizardData& d) { NewAccount(d, "sam"); }), Next(),
+                         Next([&](WizardData& d) { onPage = d.sharedFolders; }), Next([&](WizardData& d) { d.saveFolder = downloads; })};
+    ASSERT_TRUE(r.Start());
+    ASSERT_TRUE(r.client->state.connected);
+    EXPECT_EQ(r.ui.Texts("scan-list"), (std::vector<std::string>{home + "/Jazz (2)", home + "/Rock (1)"}));
+    EXPECT_EQ(onPage, std::vector<std::string>{home + "/Jazz"});
+    EXPECT_EQ(SharedFolderList(r.client->state), std::vector<std::string>{home + "/Jazz"});
 }

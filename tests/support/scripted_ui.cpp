@@ -1,6 +1,7 @@
 #include "support/scripted_ui.h"
 
 #include <QEventLoop>
+#include <algorithm>
 #include <thread>
 
 namespace tandril::test {
@@ -61,6 +62,17 @@ void ScriptedUi::ShowWaitWindow(const std::string& text) {
 int ScriptedUi::AskDataPortSettings() {
     Record({"data-port-settings", std::to_string(dataPortAnswer), "Paramètres Serveur de vos fichiers"});
     return dataPortAnswer;
+}
+
+std::vector<std::string> ScriptedUi::ConfirmScanFolders(const std::vector<FolderProposal>& proposals) {
+    std::vector<std::string> kept;
+    for (const FolderProposal& p : proposals) {
+        Record({"scan-list", p.folder + " (" + std::to_string(p.fileCount) + ")", ""});
+        if (std::find(untickedScanFolders.begin(), untickedScanFolders.end(), p.folder) == untickedScanFolders.end())
+            kept.push_back(p.folder);
+    }
+    if (whileAsking) whileAsking();
+    return cancelScanList ? std::vector<std::string>{} : kept;
 }
 
 bool ScriptedUi::AskRetryRegistration() {

@@ -31,6 +31,11 @@ public:
     void ShowWaitWindow(const std::string& text) override;
     int AskDataPortSettings() override;
     bool AskRetryRegistration() override;
+    // The disk scan's list: every proposal is recorded as "folder (count)"; the answer keeps them
+    // all but those named here, or none when the list is cancelled.
+    std::vector<std::string> ConfirmScanFolders(const std::vector<FolderProposal>& proposals) override;
+    std::vector<std::string> untickedScanFolders;
+    bool cancelScanList = false;
     // "Fichier Existant!": answered in order, then cancelled.
     ExistingFile AskExistingFile(const std::string& baseName) override;
     std::deque<ExistingFile> existingFileAnswers;

@@ -248,7 +248,7 @@ TEST(SaveSettings, WithoutAProxyRemovesProxyTransfersWhichThenLoadsAsOne) {
     f.state.EditSettings()->proxyVersion = 0;
     ASSERT_TRUE(SaveSettings(f.store, f.state, f.ui));
     ConfigKey user = *f.store.OpenKey("Software\\Tandril\\alice");
-    for (const char* name : {"ProxyVersion", "ProxyServer", "ProxyPort", "ProxyUser", "ProxyPass", "ProxyTransfers"}) {
+    for (const char* name : {"ProxyVersion", "ProxyServer", "ProxyPort", "ProxyUser", "ProxyPass", "ProxyTransfers", "PortBeforeProxy"}) {
         EXPECT_FALSE(f.store.GetValue(user, name)) << name;
     }
     AppState again;

@@ -83,7 +83,8 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent), model_(new FolderTree
     // Folders are listed in the background: once the way to the first ticked folder is known,
     // show it.
     connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
-        if (!model_->ticked.isEmpty() && IsBelow(model_->ticked.front(), folder)) ShowFirstTicked();
+        listed_.insert(folder);
+        if (followFirstTicked_ && !model_->ticked.isEmpty() && IsBelow(model_->ticked.front(), folder)) ShowFirstTicked();
     });
     auto* legend = new QGridLayout;
     const State states[] = {State::Shared, State::SharedByRecursion, State::HoldsSharedFolder, State::NotShared};
@@ -117,9 +118,16 @@ QString FolderTree::LegendText(State state) {
 
 void FolderTree::ShowFirstTicked() {
     if (model_->ticked.isEmpty()) return;
+    followFirstTicked_ = !FirstTickedListed();
     // The rows of folders listed since the last layout are not placed yet: place them first.
     view_->doItemsLayout();
     view_->scrollTo(model_->index(model_->ticked.front()), QAbstractItemView::PositionAtCenter);
+}
+
+bool FolderTree::FirstTickedListed() const {
+    const QString& first = model_->ticked.front();
+    const qsizetype slash = first.lastIndexOf('/');
+    return listed_.contains(slash <= 0 ? QStringLiteral("/") : first.left(slash));
 }
 
 void FolderTree::showEvent(QShowEvent* event) {

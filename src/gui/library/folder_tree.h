@@ -4,6 +4,7 @@
 // themselves, shared through a folder above, or hold a shared folder below. A legend explains
 // the four images.
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,7 +25,8 @@ public:
     QTreeView* View() const { return view_; }
     // One folder at a time (the save folder): what the user ticks last is the one ticked.
     void SetSingleChoice(bool on);
-    // Scrolls the first ticked folder into view.
+    // Scrolls the first ticked folder into view; when the folder holding it has not been listed
+    // yet, once more when it has.
     void ShowFirstTicked();
 
     // The four states a folder shows, with their legend texts.
@@ -39,8 +41,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Whether the folder holding the first ticked one has been listed, so that it has its place.
+    bool FirstTickedListed() const;
+
     FolderTreeModel* model_;
     QTreeView* view_;
+    // The folders listed so far.
+    QSet<QString> listed_;
+    // Scroll to the first ticked folder as the folders on its way are listed, until the one
+    // holding it has been. Only until then: the model lists a folder again whenever it changes on
+    // disk, and the user may have scrolled away to untick another folder.
+    bool followFirstTicked_ = false;
 };
 
 }  // namespace tandril::gui

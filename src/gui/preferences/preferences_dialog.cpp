@@ -204,9 +204,9 @@ void PreferencesDialog::TryAccept() {
 
 void PreferencesDialog::StartScan() {
     QPointer<FolderTree> tree = sharedTree_;
+    // The folders the user confirmed join those ticked in the tree, whose other changes stay.
     session::StartDiskScan(client_.session, sheet_, [tree](std::vector<std::string> folders) {
         if (!tree) return;
-        tree->Clear();
         for (const auto& folder : folders) tree->Tick(Q(folder));
         tree->ShowFirstTicked();
     });

@@ -44,7 +44,7 @@ public:
     // "&OK": every page that was shown is applied in order (a page never opened has nothing to say);
     // the first that refuses is shown and the sheet stays.
     void TryAccept();
-    // "&Démarrer!": the disk scan behind the connecting dialog; the tree is refilled when it ends.
+    // "&Démarrer!": the disk scan behind the connecting dialog; the folders the user confirms are ticked.
     void StartScan();
     // What closing sets in motion (after exec() returns).
     void Finish();

@@ -1,0 +1,50 @@
+#include "gui/scan_proposals_dialog.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "gui/ok_cancel_row.h"
+
+namespace tandril::gui {
+
+ScanProposalsDialog::ScanProposalsDialog(const std::vector<FolderProposal>& proposals, QWidget* owner)
+    : QDialog(owner), list_(new QTreeWidget(this)) {
+    setWindowTitle(QStringLiteral("Répertoires trouvés"));
+    setObjectName(QStringLiteral("ScanProposalsDialog"));
+    auto* text = new QLabel(QStringLiteral("Ces répertoires contiennent des fichiers à partager. Décochez ceux que vous ne voulez "
+                                           "pas partager:"),
+                            this);
+    text->setWordWrap(true);
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({QStringLiteral("Répertoire"), QStringLiteral("Fichiers")});
+    list_->setRootIsDecorated(false);
+    list_->setAllColumnsShowFocus(true);
+    for (const FolderProposal& p : proposals) {
+        auto* item = new QTreeWidgetItem(list_, {QString::fromStdString(p.folder), QString::number(p.fileCount)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Checked);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(0, item->text(0));
+    }
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(list_, 1);
+    layout->addLayout(OkCancelRow(this, [this] { accept(); }));
+    resize(560, 320);
+}
+
+std::vector<std::string> ScanProposalsDialog::TickedFolders() const {
+    std::vector<std::string> folders;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list_->topLevelItem(row);
+        if (item->checkState(0) == Qt::Checked) folders.push_back(item->text(0).toStdString());
+    }
+    return folders;
+}
+
+}  // namespace tandril::gui
