@@ -20,7 +20,7 @@ void DirectBrowse(const BrowseContext& context, const std::string& requester, co
     if (!m) return;
     const std::string browsed = context.onlineName(m->user);
     if (browsed.empty()) {
-        out.push_back({requester, MessageType::DirectBrowseFailed, protocol::DirectBrowseFailed{m->user, "is not online"}.Encode()});
+        out.push_back({requester, MessageType::ServerText, "User is not currently online."});
         return;
     }
     const UserLine b = LineOf(context, browsed), r = LineOf(context, requester);
@@ -49,9 +49,13 @@ void ServerList(const BrowseContext& context, const std::string& requester, cons
     if (!m) return;
     const std::string browsed = context.onlineName(m->user);
     const std::string name = browsed.empty() ? m->user : browsed;
-    if (!browsed.empty()) {
+    if (browsed.empty()) {
+        // As the servers do: "not online" (210), then the end of an empty list.
+        out.push_back({requester, MessageType::HotListUserOffline, m->user});
+    } else {
         for (const SharedFile& f : context.shares.FilesOf(browsed)) {
-            protocol::BrowseFile line{browsed, {f.virtualName, f.hash, f.size, f.bitrate, f.frequency, f.length}};
+            const std::string hash = context.showHashes ? f.hash : std::string(32, '0');
+            protocol::BrowseFile line{browsed, {f.virtualName, hash, f.size, f.bitrate, f.frequency, f.length}};
             out.push_back({requester, MessageType::BrowseFile, ToWireText(line.Encode())});
         }
     }
@@ -65,7 +69,13 @@ bool HandleBrowse(const BrowseContext& context, const std::string& user, Message
                   std::vector<Delivery>& out) {
     switch (type) {
         case MessageType::DirectBrowse:
-            if (context.directBrowse) DirectBrowse(context, user, payload, out);
+            if (context.directBrowseUnanswered) {
+                // nothing
+            } else if (context.directBrowse) {
+                DirectBrowse(context, user, payload, out);
+            } else {
+                out.push_back({user, MessageType::ServerText, "Unknown command code 640"});
+            }
             return true;
         case MessageType::DirectBrowseAccepted:
             Accepted(context, user, payload, out);

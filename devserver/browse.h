@@ -21,8 +21,12 @@ struct BrowseContext {
     const std::map<std::string, UserLine>& lines;
     // The name an online user goes by (any case), or empty.
     std::function<std::string(const std::string& user)> onlineName;
-    // False: 640 is not answered at all, like the servers built without direct browsing.
+    // False: 640 is an unknown command, as on the servers built without direct browsing.
     bool directBrowse = true;
+    // True: 640 gets no answer at all.
+    bool directBrowseUnanswered = false;
+    // False: the hashes of the listed files read as zeros, as on servers without resume support.
+    bool showHashes = true;
 };
 
 // A frame of a logged-in user that belongs to browsing; false when it is not one of these.

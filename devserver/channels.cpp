@@ -84,7 +84,11 @@ bool Channels::Handle(const std::string& user, MessageType type, const std::stri
     auto notice = [&](const std::string& text) { out.push_back({user, MessageType::ServerText, text}); };
     switch (type) {
         case MessageType::JoinChannel:
-            if (auto m = JoinChannel::Decode(payload)) Join(user, m->channel, out);
+            if (!ChannelNameProblem(Trim(payload)).empty()) {
+                out.push_back({user, MessageType::ServerText, "invalid channel"});
+            } else if (auto m = JoinChannel::Decode(payload)) {
+                Join(user, m->channel, out);
+            }
             return true;
         case MessageType::PartChannel:
             if (auto m = PartChannel::Decode(payload); m && Find(m->channel)) Leave(*Find(m->channel), user, out);

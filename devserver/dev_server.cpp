@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/account_rules.h"
 #include "base/app_state.h"
 #include "base/text.h"
 #include "base/wire_text.h"
@@ -28,9 +29,10 @@ using namespace std::chrono_literals;
 namespace {
 
 bool ValidName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(),
-                                        [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '[' || c == ']'; });
+    return NickProblem(name).empty();
 }
+
+constexpr const char* kHiddenHash = "00000000000000000000000000000000";
 
 }  // namespace
 
@@ -297,6 +299,10 @@ DevServer::Connection* DevServer::Online(const std::string& user) {
     return nullptr;
 }
 
+std::string DevServer::ShownHash(const std::string& hash) const {
+    return options_.resumeSearch ? hash : kHiddenHash;
+}
+
 // Runs with lock_ held. The address in 204 is the IPv4 address's bytes in memory order read as one
 // number, as the network's servers send it.
 void DevServer::HandleTransfer(Connection& c, const Frame& f) {
@@ -317,16 +323,19 @@ void DevServer::HandleTransfer(Connection& c, const Frame& f) {
                 const UserLine& line = lines_[c.user];
                 Reply(*peer, MessageType::DownloadAddress,
                       c.user + " " + std::to_string(line.address) + " " + std::to_string(line.dataPort) + " \"" + name + "\" " +
-                          (file ? file->hash : std::string("00000000000000000000000000000000")) + " " + std::to_string(line.lineSpeed));
+                          ShownHash(file ? file->hash : kHiddenHash) + " " + std::to_string(line.lineSpeed));
             }
             break;
         case MessageType::PushRequest:
-            if (peer) {
+            if (peer && lines_[c.user].dataPort == 0 && lines_[peer->user].dataPort == 0) {
+                // Neither side can reach the other: the request is not passed on.
+                Reply(c, MessageType::DownloadAddress, peer->user + " \"" + name + "\" 0 0 firewallerror 0");
+            } else if (peer) {
                 const UserLine& line = lines_[c.user];
                 const SharedFile* file = shares_.Find(other, FromWireText(name));
                 Reply(*peer, MessageType::PushAsked,
                       c.user + " " + std::to_string(line.address) + " " + std::to_string(line.dataPort) + " \"" + name + "\" " +
-                          (file ? file->hash : std::string("00000000000000000000000000000000")) + " " + std::to_string(line.lineSpeed));
+                          ShownHash(file ? file->hash : kHiddenHash) + " " + std::to_string(line.lineSpeed));
             }
             break;
         case MessageType::UploadLimitReached:
@@ -360,8 +369,9 @@ bool DevServer::Handle(Connection& c, const Frame& f) {
         const auto type = static_cast<MessageType>(f.type);
         if (channels_.Handle(c.user, type, f.payload, out) || hotLists_.Handle(c.user, type, f.payload, out) ||
             ignoreLists_.Handle(c.user, type, f.payload, out) ||
-            HandleBrowse({shares_, lines_, [this](const std::string& u) { return OnlineName(u); }, options_.directBrowse}, c.user, type,
-                         f.payload, out)) {
+            HandleBrowse({shares_, lines_, [this](const std::string& u) { return OnlineName(u); }, options_.directBrowse,
+                          options_.directBrowseUnanswered, options_.resumeSearch},
+                         c.user, type, f.payload, out)) {
             Deliver(out);
             return true;
         }
@@ -384,10 +394,21 @@ bool DevServer::Handle(Connection& c, const Frame& f) {
                 Reply(c, static_cast<MessageType>(scripted.type), scripted.payload);
                 break;
             }
+            if (!ValidName(user)) {
+                Reply(c, MessageType::NameInvalid, "Invalid nick: " + user);
+                break;
+            }
             auto account = accounts_.find(user);
             if (account != accounts_.end() && account->second != password) {
                 Reply(c, MessageType::Error, "invalid password");
                 break;
+            }
+            // A second session under the same nick ends the older one.
+            for (auto& other : connections_) {
+                if (other.get() != &c && other->user == user) {
+                    other->user.clear();
+                    other->closing = true;
+                }
             }
             if (account == accounts_.end()) accounts_[user] = password;  // an open server: first login registers
             LoginAs(c, user, field(5), field(3), field(4));
@@ -457,7 +478,8 @@ bool DevServer::Handle(Connection& c, const Frame& f) {
             if (!query) {
                 Reply(c, MessageType::ServerText, "Error: invalid comparison for search");
             } else {
-                for (const std::string& result : shares_.Search(*query, lines_)) Reply(c, MessageType::SearchResult, result);
+                for (const std::string& result : shares_.Search(*query, lines_, c.user, options_.resumeSearch))
+                    Reply(c, MessageType::SearchResult, result);
             }
             Reply(c, MessageType::EndOfSearch, "");
             break;
@@ -472,9 +494,13 @@ bool DevServer::Handle(Connection& c, const Frame& f) {
             if (!shares_.Unshare(c.user, f.payload)) Reply(c, MessageType::ServerText, "Not sharing that file");
             break;
         case MessageType::FindSources:  // resume search: every user sharing that checksum and size
-            if (options_.resumeSearch) {
+            if (options_.sourceSearchUnanswered) {
+                break;
+            } else if (options_.resumeSearch) {
                 for (const auto& [type, payload] : AnswerResumeSearch(shares_, lines_, c.user, f.payload))
                     Reply(c, static_cast<MessageType>(type), payload);
+            } else {
+                Reply(c, MessageType::SourcesEnd, "");
             }
             break;
         case MessageType::DownloadRequest:     // download: nick "name"
@@ -520,7 +546,7 @@ void DevServer::Run(std::stop_token stop) {
         std::scoped_lock lock(lock_);
         if (fds[0].revents & POLLIN) {
             platform::Socket peer(::accept4(server_.fd(), nullptr, nullptr, SOCK_CLOEXEC));
-            if (peer) connections_.push_back(std::make_unique<Connection>(Connection{std::move(peer), {}, {}, {}}));
+            if (peer) connections_.push_back(std::make_unique<Connection>(Connection{std::move(peer), {}, {}, {}, false}));
         }
         for (std::size_t i = 3; i < fds.size(); ++i) {
             if (!fds[i].revents) continue;
@@ -554,6 +580,7 @@ void DevServer::Run(std::stop_token stop) {
             }
         }
         outbox_.clear();
+        std::erase_if(connections_, [](auto& c) { return c->closing; });
         for (const auto& user : disconnects_) {
             std::erase_if(connections_, [&](auto& c) { return c->user == user; });
         }

@@ -40,14 +40,21 @@ struct DevServerOptions {
     bool loginCommandsOnly = false;
     // Whether the reachability test (300) finds the client's candidate ports.
     bool dataPortsReachable = true;
-    // Whether 640 (direct browse) is answered; the servers built without it never answer.
+    // Whether 640 (direct browse) is known; a server built without it answers 404 "Unknown command
+    // code 640".
     bool directBrowse = true;
+    // Lenient, for tests that play the answers to 640 themselves or wait out the fall-back to 211:
+    // 640 gets no answer at all.
+    bool directBrowseUnanswered = false;
     // Offered to every user right after the login (5), with the check value of their account:
     // the new version's text and its location ("host:path").
     std::optional<std::pair<std::string, std::string>> upgradeOffer;
-    // Like a server built with resume support: 215 is answered with 216 lines and 217. Without it
-    // 215 gets no answer at all.
-    bool resumeSearch = true;
+    // Like a server built with resume support: results, 204 and browse lines carry the files' hashes,
+    // and 215 is answered with 216 lines and 217. Without it, as most servers run, every hash reads
+    // as zeros and 215 gets an empty 217 at once.
+    bool resumeSearch = false;
+    // Lenient, for tests that play the server's answers to 215 themselves: 215 gets no answer at all.
+    bool sourceSearchUnanswered = false;
 };
 
 class DevServer {
@@ -117,6 +124,7 @@ private:
         std::string inbox;
         std::string user;         // set by a login or a registration
         std::vector<Frame> sent;  // before the user was known
+        bool closing = false;     // ended by a newer session under the same nick
     };
     void Run(std::stop_token stop);
     void AcceptRedirector();
@@ -131,6 +139,8 @@ private:
     std::string OnlineName(const std::string& user) const;
     // Transfers: what one user asks of another is passed on.
     void HandleTransfer(Connection& c, const Frame& f);
+    // A file's hash as this server shows it to others.
+    std::string ShownHash(const std::string& hash) const;
     // The payload of 5 for a logged-in user (lock held).
     std::string UpgradePayload(const std::string& user, const std::string& version, const std::string& location,
                                const std::optional<std::string>& checkValue);

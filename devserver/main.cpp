@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
             accounts.emplace_back(a.substr(0, colon), colon == std::string::npos ? "" : a.substr(colon + 1));
         } else if (arg == "--login-commands-only") {
             options.loginCommandsOnly = true;
+        } else if (arg == "--resume-search") {
+            options.resumeSearch = true;
         } else if (arg == "--offer-upgrade") {
             std::string offer = next();
             auto equals = offer.find('=');
@@ -45,7 +47,10 @@ int main(int argc, char** argv) {
                          "devserver: a development index server and redirector (a project tool, not a product)\n"
                          "usage: devserver [--port N] [--redirector-port N] [--stats-seconds N]\n"
                          "                 [--account USER:PASSWORD]... [--wait COUNT:SECONDS] [--login-commands-only]\n"
-                         "                 [--offer-upgrade VERSION=HOST:PATH]\n");
+                         "                 [--resume-search] [--offer-upgrade VERSION=HOST:PATH]\n"
+                         "By default it answers as most of the network's servers do: file hashes read as zeros and\n"
+                         "a search for sources (215) finds none; --resume-search answers like a server built with\n"
+                         "resume support.\n");
             return arg == "--help" ? 0 : 2;
         }
     }

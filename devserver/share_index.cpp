@@ -94,7 +94,10 @@ bool Holds(const std::optional<protocol::Comparison>& comparison, int value, int
 
 }  // namespace
 
-std::vector<std::string> ShareIndex::Search(const protocol::SearchRequest& query, const std::map<std::string, UserLine>& users) const {
+std::vector<std::string> ShareIndex::Search(const protocol::SearchRequest& query, const std::map<std::string, UserLine>& users,
+                                            const std::string& asker, bool showHashes) const {
+    const auto askerLine = users.find(asker);
+    const bool askerFirewalled = askerLine != users.end() && askerLine->second.dataPort == 0;
     std::vector<std::string> words;
     for (const std::string* word : {&query.artist, &query.title}) {
         if (!word->empty()) words.push_back(*word);
@@ -106,12 +109,16 @@ std::vector<std::string> ShareIndex::Search(const protocol::SearchRequest& query
         auto line = users.find(user);
         UserLine who = line == users.end() ? UserLine{} : line->second;
         if (!Holds(query.lineSpeedComparison, who.lineSpeed, query.lineSpeed)) continue;
+        if (askerFirewalled && who.dataPort == 0) continue;
         for (const SharedFile& f : files) {
             if (static_cast<int>(results.size()) >= query.maxResults) return results;
             bool named = std::all_of(words.begin(), words.end(), [&](const std::string& w) { return ContainsNoCase(f.virtualName, w); });
             if (!named || !Holds(query.bitrateComparison, f.bitrate, bitrate)) continue;
-            protocol::SearchResult result{f.virtualName, f.hash, f.size,      f.bitrate,     f.frequency,
-                                          f.length,      user,   who.address, who.lineSpeed, 0};
+            protocol::SearchResult result{f.virtualName, showHashes ? f.hash : std::string(32, '0'),
+                                          f.size,        f.bitrate,
+                                          f.frequency,   f.length,
+                                          user,          who.address,
+                                          who.lineSpeed, 0};
             results.push_back(ToWireText(result.Encode()));
         }
     }

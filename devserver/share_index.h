@@ -46,7 +46,10 @@ public:
     // In the order they were shared.
     std::vector<SharedFile> FilesOf(const std::string& user) const;
     // The 201 payloads (Windows-1252) of the matching files, users in name order.
-    std::vector<std::string> Search(const protocol::SearchRequest& query, const std::map<std::string, UserLine>& users) const;
+    // The results for `asker`: a firewalled user's files are not shown to a firewalled asker, and
+    // without `showHashes` every hash reads as zeros, as on servers without resume support.
+    std::vector<std::string> Search(const protocol::SearchRequest& query, const std::map<std::string, UserLine>& users,
+                                    const std::string& asker, bool showHashes) const;
     // Every user's count of files and their total size in bytes.
     std::pair<std::uint64_t, std::uint64_t> Totals() const;
     // The file `user` shares under that virtual name (case ignored).

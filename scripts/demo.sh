@@ -52,7 +52,7 @@ pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; }
 trap cleanup EXIT
 
-build/release/devserver/devserver --stats-seconds 10 > "$demo/devserver.log" 2>&1 &
+build/release/devserver/devserver --stats-seconds 10 --resume-search > "$demo/devserver.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do grep -q redirector "$demo/devserver.log" && break; sleep 0.1; done
 redirector=$(sed -n 's/.*redirector on \([0-9.:]*\).*/\1/p' "$demo/devserver.log")

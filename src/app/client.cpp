@@ -44,6 +44,7 @@ Client::Client(UiPort& uiPort, ClientOptions options)
     transfers.listConnection = [this](protocol::PeerCommand command, int socket, const std::string& rest) {
         browse::ListConnection(browse, command, socket, rest);
     };
+    transfers.notice = [this](const std::string& text) { rt.PostToGui([this, text] { chat.ShowSystemLine(text); }); };
     transfers.ping = [](std::uint32_t address, std::chrono::milliseconds limit) { return search::PingHost(address, limit); };
     channels.openInstantMessage = [this](const std::string& user) { session::OpenInstantMessage(session, user); };
     channels.ignoreUser = [this](const std::string& user) { session::IgnoreUser(session, user); };

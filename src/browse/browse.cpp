@@ -39,6 +39,7 @@ void Browse::Start(const std::string& nick) {
         pending_ = true;
         receivingDirect_ = false;
         finished_ = false;
+        askedServer_ = false;
         serverRecords_.clear();
     }
     timer_.start(rt.Scaled(kBrowseWait));
@@ -56,11 +57,17 @@ void Browse::FallBackToServer(bool fromTimer) {
         if (finished_ || receivingDirect_ || browsed_.empty()) return;
         if (!fromTimer && !pending_) return;
         pending_ = false;
+        askedServer_ = true;
         nick = browsed_;
     }
     timer_.stop();
     if (fromTimer) view.ShowStatus("Direct browse failed. Requesting from server...");
     protocol::Send(server, protocol::BrowseThroughServer{nick});
+}
+
+bool Browse::AskedServer() const {
+    std::scoped_lock held(lock_);
+    return askedServer_ && !finished_;
 }
 
 void Browse::StopTimer() {
@@ -148,6 +155,35 @@ void OnBrowseLine(Browse& b, const protocol::BrowseFile& m) {
 
 void OnBrowseEnd(Browse& b, const protocol::BrowseEnd& m) {
     if (auto records = b.TakeServerRecords(m.user)) BrowseFinished(b, m.user, m.address, std::move(*records));
+}
+
+namespace {
+
+void BrowsedUserNotOnline(Browse& b, const std::string& nick) {
+    if (!b.Finish(nick)) return;
+    b.rt.PostToGui([&b] { b.StopTimer(); });
+    b.view.ShowStatus(Format(128, "User %s is not currently online.", nick.c_str()));
+    b.rt.PostToGui([&b, nick] { b.hotList.ShowInfo("0", "0", "N/A", nick); });
+}
+
+}  // namespace
+
+bool OnServerTextForBrowse(Browse& b, const std::string& text) {
+    if (!b.Pending()) return false;
+    const std::string_view said = Trim(text);
+    if (EqualsNoCase(said, "User is not currently online.")) {
+        BrowsedUserNotOnline(b, b.BrowsedUser());
+        return true;
+    }
+    if (StartsWithNoCase(said, "Unknown command code 640")) {
+        b.FallBackToServer(false);
+        return true;
+    }
+    return false;
+}
+
+void OnBrowsedUserOffline(Browse& b, const std::string& nick) {
+    if (b.AskedServer() && EqualsNoCase(nick, b.BrowsedUser())) BrowsedUserNotOnline(b, b.BrowsedUser());
 }
 
 void BrowseFinished(Browse& b, const std::string& nick, std::uint32_t address, std::vector<BrowseRecord> records) {

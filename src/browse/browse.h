@@ -73,6 +73,8 @@ public:
     // The timer ran out (`fromTimer`), or the server cannot arrange a direct browse (642, which
     // counts only while the direct browse is pending): the server's list is asked for (211).
     void FallBackToServer(bool fromTimer);
+    // True while the server's copy (211) was asked for and its end has not come.
+    bool AskedServer() const;
     // The direct browse was accepted: the timer stops, the pending flag stays.
     void StopTimer();
     // True when lines of `nick` belong to the browse now and no list finished it yet.
@@ -102,6 +104,7 @@ private:
     bool pending_ = false;
     bool receivingDirect_ = false;
     bool finished_ = false;
+    bool askedServer_ = false;
     std::vector<BrowseRecord> serverRecords_;
     QTimer timer_;
 
@@ -123,6 +126,12 @@ void OnDirectBrowseRequest(Browse& b, const protocol::DirectBrowse& m);
 // 212 and 213.
 void OnBrowseLine(Browse& b, const protocol::BrowseFile& m);
 void OnBrowseEnd(Browse& b, const protocol::BrowseEnd& m);
+// 404 from the server while a direct browse waits: "User is not currently online." ends it (the
+// user is not online), "Unknown command code 640" (a server without direct browse) asks for the
+// server's copy at once. True when the text was the browse's answer.
+bool OnServerTextForBrowse(Browse& b, const std::string& text);
+// 210 after the server's copy was asked for: the browsed user is not online.
+void OnBrowsedUserOffline(Browse& b, const std::string& nick);
 // The browse of `nick` is complete with these records: the view shows them (or "No Files
 // Shared."), and the information line follows once the ping to `address` (server byte order; 0
 // for none) is measured on a worker.

@@ -113,7 +113,8 @@ void ChannelList::Join(const std::vector<int>& selected) {
     if (!placeholder_) {
         std::vector<std::string> names;
         for (int row : selected) {
-            if (row >= 0 && row < static_cast<int>(rows_.size())) names.push_back(CutText(rows_[static_cast<std::size_t>(row)].name, 24));
+            if (row >= 0 && row < static_cast<int>(rows_.size()))
+                names.push_back(CutText(rows_[static_cast<std::size_t>(row)].name, kMaxChannelName));
         }
         for (const auto& name : names) channels_.JoinOrShow(name);
     }
@@ -121,9 +122,13 @@ void ChannelList::Join(const std::vector<int>& selected) {
 }
 
 bool ChannelList::Create(const std::string& typed) {
-    std::string name(Trim(CutText(typed, 24)));
+    std::string name(Trim(typed));
     if (name.empty()) {
         channels_.rt.ui.ShowAlert(AlertKind::Modal, "Must specify a channel name to join!");
+        return false;
+    }
+    if (const std::string problem = ChannelNameProblem(name); !problem.empty()) {
+        channels_.rt.ui.ShowAlert(AlertKind::Modal, problem);
         return false;
     }
     Send(channels_.sender, JoinChannel{name});

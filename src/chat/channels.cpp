@@ -109,6 +109,8 @@ void Channels::Leave(ChannelWindow& window) {
 void Channels::JoinOrShow(const std::string& name) {
     if (ChannelWindow* window = windows.Find(name)) {
         windows.Activate(*window);
+    } else if (const std::string problem = ChannelNameProblem(name); !problem.empty()) {
+        windows.ShowSystemLine(windows.Current().name, problem);
     } else {
         Send(sender, JoinChannel{name});
     }

@@ -13,7 +13,7 @@ using namespace protocol;
 
 namespace {
 
-constexpr std::size_t kChannelToken = 23;
+constexpr std::size_t kChannelToken = protocol::kChannelWidth;
 constexpr std::size_t kUserToken = 18;
 
 // What a command works with.

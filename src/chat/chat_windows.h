@@ -17,19 +17,20 @@
 #include "chat/chat_view.h"
 #include "chat/color_scheme.h"
 #include "chat/input_history.h"
+#include "protocol/chat_messages.h"
 
 namespace tandril::chat {
 
 inline constexpr const char* kPrivateWindow = "Private";
 inline constexpr std::size_t kMaxInputLine = 199;
-inline constexpr std::size_t kMaxChannelName = 24;
+inline constexpr std::size_t kMaxChannelName = protocol::kChannelWidth;
 
 class ChannelWindow {
 public:
     explicit ChannelWindow(std::string windowName);
     bool IsPersonal() const { return name == kPrivateWindow; }
 
-    std::string name;   // at most 24 characters
+    std::string name;   // at most kMaxChannelName characters
     std::string topic;  // at most 99 characters
     ChatView topicView;
     ChatView chatView;

@@ -28,7 +28,8 @@ void BrowseOption::Shown() {
         if (status.empty()) return;
         ui_.Print("[browse] " + status);
         if (status == "No Files Shared.") return End(kNothingFound);
-        if (status == "User is not properly configured." || status == "Query timed out." || status == "Disconnected from user.") {
+        if (status == "User is not properly configured." || status == "Query timed out." || status == "Disconnected from user." ||
+            status.ends_with(" is not currently online.")) {
             return End(kDownloadFailed);
         }
         return;  // "Populating list ...", "Direct browse failed. Requesting from server...": more follows

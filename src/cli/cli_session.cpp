@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "app/startup.h"
+#include "base/account_rules.h"
 #include "base/settings.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
@@ -55,6 +56,8 @@ bool ApplyAccountOptions(const FrontEndOptions& options, const std::filesystem::
     }
     if (state.account().password.empty()) return ui.Print("--user needs --password"), false;
     if (auto problem = LoginFieldProblem(state.account().userName, state.account().password)) return ui.Print(*problem), false;
+    if (std::string problem = NickProblem(*user); !problem.empty()) return ui.Print("--user: " + problem), false;
+    if (std::string problem = PasswordProblem(state.account().password); !problem.empty()) return ui.Print("--password: " + problem), false;
     return SaveSettings(store, state, ui) && SaveSharedFolders(store, state, ui);
 }
 
@@ -120,8 +123,8 @@ void CliSession::SearchFinished() {
     const search::SearchSession::View v = client_.search.Snapshot();
     for (std::size_t i = 0; i < v.rows.size(); ++i) {
         const search::ResultRow& r = v.rows[i];
-        ui_.Print(Format(1200, "%3zu. %-19s %s  (%s bytes, %s kbps, %s)", i + 1, r.user.c_str(), r.name.c_str(), r.size.c_str(),
-                         r.bitrate.c_str(), r.length.c_str()));
+        ui_.Print(Format(1200, "%3zu. %-19s %s  (%s bytes, %s kbps, %s, %s Hz)", i + 1, r.user.c_str(), r.name.c_str(), r.size.c_str(),
+                         r.bitrate.c_str(), r.length.c_str(), r.frequency.c_str()));
     }
     ui_.Print("[search] " + v.info);
     const std::optional<int> wanted = stream_ ? stream_ : download_;

@@ -15,6 +15,7 @@
 #include "cli/resume_files.h"
 #include "cli/terminal_ui.h"
 #include "player/sink_choice.h"
+#include "protocol/chat_messages.h"
 
 using namespace tandril;
 
@@ -72,7 +73,13 @@ int main(int argc, char** argv) {
     Client client(ui, clientOptions);
     cli::CliSession session(client, ui, options);
     std::unique_ptr<cli::ChannelChat> channelChat;
-    if (auto channel = ExtraOption(options, "join")) channelChat = std::make_unique<cli::ChannelChat>(client, *channel);
+    if (auto channel = ExtraOption(options, "join")) {
+        if (const std::string problem = protocol::ChannelNameProblem(*channel); !problem.empty()) {
+            ui.Print("--join: " + problem);
+            return cli::kUsage;
+        }
+        channelChat = std::make_unique<cli::ChannelChat>(client, *channel);
+    }
     std::optional<std::pair<std::string, std::string>> message;
     if (auto text = ExtraOption(options, "message")) {
         message = cli::ParseMessageOption(*text);

@@ -12,7 +12,14 @@
 
 namespace tandril::protocol {
 
-inline constexpr std::size_t kChannelWidth = 24;
+// The servers take channel names of up to 32 characters after the "#" (they add the "#" to a join
+// that leaves it out); the width held for a name counts the "#".
+inline constexpr std::size_t kChannelNameLimit = 32;
+inline constexpr std::size_t kChannelWidth = kChannelNameLimit + 1;
+// Why the servers would refuse `name` as a channel name (one sentence for the user), or empty when
+// they take it: 1 to 32 characters after an optional "#", each printable ASCII from "!" to "~"
+// except % $ * ? " and the comma.
+std::string ChannelNameProblem(std::string_view name);
 inline constexpr std::size_t kTopicWidth = 99;
 inline constexpr std::size_t kEmoteWidth = 199;
 
@@ -39,7 +46,7 @@ struct PublicMessage {
     static std::optional<PublicMessage> Decode(std::string_view payload);
 };
 
-// 403: channel (24), nick (19), and the text after the second field, trimmed.
+// 403: channel (33: "#" and 32), nick (19), and the text after the second field, trimmed.
 struct ChannelMessage {
     static constexpr MessageType kType = MessageType::ChannelMessage;
     std::string channel;
@@ -49,7 +56,7 @@ struct ChannelMessage {
     static std::optional<ChannelMessage> Decode(std::string_view payload);
 };
 
-// 406, 407 and 408: channel (24), user (19), files shared, line-speed code; all four needed.
+// 406, 407 and 408: channel (33: "#" and 32), user (19), files shared, line-speed code; all four needed.
 template <MessageType T>
 struct ChannelUserEvent {
     static constexpr MessageType kType = T;
@@ -82,7 +89,7 @@ struct EmoteRequest {
     static std::optional<EmoteRequest> Decode(std::string_view payload);
 };
 
-// 824 from the server: channel (24), user (19), text (199); all three needed.
+// 824 from the server: channel (33: "#" and 32), user (19), text (199); all three needed.
 struct ChannelEmote {
     static constexpr MessageType kType = MessageType::ChannelEmote;
     std::string channel;
@@ -231,7 +238,7 @@ struct InvitationRequest {
     static std::optional<InvitationRequest> Decode(std::string_view payload);
 };
 
-// 430 from the server: inviter (19), channel (24), topic (99); all three needed. The payload is
+// 430 from the server: inviter (19), channel (33: "#" and 32), topic (99); all three needed. The payload is
 // kept as it came, for a refusal.
 struct Invitation {
     static constexpr MessageType kType = MessageType::ChannelInvitation;

@@ -1,5 +1,6 @@
 #include "protocol/server_messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -290,12 +291,49 @@ std::string PeerAddress<T>::Encode() const {
     return payload;
 }
 
+bool LooksLikeFileHash(std::string_view text) {
+    if (text == "x") return true;
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    const bool printable = std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > ' ' && c != 0x7F; });
+    if (text.empty() || text.size() > kChecksumWidth || !printable) return false;
+    if (std::all_of(text.begin(), text.end(), hex)) return text.size() == 32 || !IsDecimal(text);
+    return text.find('-') != std::string_view::npos;
+}
+
+namespace {
+
+// The servers' answer to a push between two firewalled users: the nick first, the file name in
+// quotes somewhere after it.
+template <MessageType T>
+std::optional<PeerAddress<T>> DecodeFirewallError(std::string_view payload) {
+    PeerAddress<T> m;
+    m.firewallError = true;
+    m.user = Field(payload, 1, kNickWidth).value_or("");
+    const auto open = payload.find('"');
+    if (open != std::string_view::npos) {
+        const auto close = payload.find('"', open + 1);
+        m.fileName =
+            CutText(payload.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1), kFileNameWidth);
+    } else {
+        m.fileName = Field(payload, 4, kFileNameWidth).value_or("");
+    }
+    if (m.user.empty()) return std::nullopt;
+    return m;
+}
+
+}  // namespace
+
 template <MessageType T>
 std::optional<PeerAddress<T>> PeerAddress<T>::Decode(std::string_view payload) {
+    const auto fields = SplitFields(payload);
+    const bool firewallError =
+        std::any_of(fields.begin(), fields.end(), [](const std::string& f) { return EqualsNoCase(f, "firewallerror"); });
+    if (firewallError) return DecodeFirewallError<T>(payload);
     auto user = Field(payload, 1, kNickWidth), address = Field(payload, 2, kAddressWidth), port = Field(payload, 3, kNumberWidth);
     auto name = Field(payload, 4, kFileNameWidth), checksum = Field(payload, 5, kChecksumWidth);
     if (!user || !address || !port || !name || !checksum) return std::nullopt;
-    PeerAddress m{*user, Unsigned(*address), Unsigned(*port), *name, *checksum, std::nullopt};
+    PeerAddress m{*user,       Unsigned(*address), Unsigned(*port), *name, LooksLikeFileHash(*checksum) ? *checksum : std::string(),
+                  std::nullopt};
     if (auto speed = Field(payload, 6, kNumberWidth)) m.lineSpeed = Unsigned(*speed);
     return m;
 }

@@ -235,6 +235,10 @@ using UploadAccepted = UserFileMessage<MessageType::UploadAccepted>;
 
 // 204 (the owner's address for a download) and 501 (a downloader asks this client to push):
 // nick, address, port, file name, checksum, and the line speed when the server gives it.
+//
+// When both sides are firewalled the servers answer a push request (500) with a 204 whose address
+// is 0 and one of whose fields is "firewallerror", in an order of their own: that answer has
+// `firewallError` set, the nick and the file name (the quoted field), and nothing else.
 template <MessageType T>
 struct PeerAddress {
     static constexpr MessageType kType = T;
@@ -242,12 +246,19 @@ struct PeerAddress {
     std::uint32_t address = 0;  // as the server writes it: the first octet in the low byte
     std::uint32_t port = 0;
     std::string fileName;
-    std::string checksum;
+    std::string checksum;  // empty unless the field looks like a file hash
     std::optional<std::uint32_t> lineSpeed;
+    bool firewallError = false;
     std::string Encode() const;
     static std::optional<PeerAddress> Decode(std::string_view payload);
 };
 using DownloadAddress = PeerAddress<MessageType::DownloadAddress>;
+
+// True when `text` has the shape of a file hash a client announces: hexadecimal digits (the MD5
+// form, or the zeros of a server that hides hashes), one word with a '-' (the MD5 form with its
+// audio byte count, placeholders, plug-in hashes), or "x". A number, or a server's word such as
+// "firewallerror", is none.
+bool LooksLikeFileHash(std::string_view text);
 using PushAsked = PeerAddress<MessageType::PushAsked>;
 
 // 206 and 609: "nick \"name\"", or the nick and then the name to the end without quotes.

@@ -126,7 +126,11 @@ void ServerDispatcher(Session& client, int number, const std::string& payload) {
             Route<protocol::SourceFound>(payload, [&](auto& m) { transfer::OnResumeSource(c.transfers, m); });
             break;
         case MessageType::SourcesEnd:
-            Route<protocol::SourcesEnd>(payload, [&](auto& m) { transfer::OnResumeSearchEnd(c.transfers, m); });
+            if (Trim(payload).empty()) {
+                transfer::OnEmptyResumeSearchEnd(c.transfers);
+            } else {
+                Route<protocol::SourcesEnd>(payload, [&](auto& m) { transfer::OnResumeSearchEnd(c.transfers, m); });
+            }
             break;
         case MessageType::RemoteQueueFull:
             Route<RemoteQueueFull>(payload, [&](auto& m) { transfer::OnRemoteQueueFull(c.transfers, m); });
@@ -135,7 +139,7 @@ void ServerDispatcher(Session& client, int number, const std::string& payload) {
             Route<UploadRequest>(payload, [&](auto& m) { transfer::OnUploadRequest(c.transfers, m); });
             break;
         case MessageType::ServerText:
-            c.chat.ShowInBothWindows(payload);
+            if (!browse::OnServerTextForBrowse(c.browse, payload)) c.chat.ShowInBothWindows(payload);
             break;
         case MessageType::ImposedDataPort:
             Route<ImposedDataPort>(payload, [&](auto& m) { OnImposedDataPort(c, m); });
@@ -228,7 +232,10 @@ void ServerDispatcher(Session& client, int number, const std::string& payload) {
             Route<HotListUserOnline>(payload, [&](auto& m) { OnHotListUserOnline(c, m); });
             break;
         case MessageType::HotListUserOffline:
-            Route<HotListUserOffline>(payload, [&](auto& m) { OnHotListUserOffline(c, m); });
+            Route<HotListUserOffline>(payload, [&](auto& m) {
+                browse::OnBrowsedUserOffline(c.browse, m.user);
+                OnHotListUserOffline(c, m);
+            });
             break;
         case MessageType::UserInfoOnline:
             Route<UserInfoOnline>(payload, [&](auto& m) { c.userInfo.ShowOnline(m); });

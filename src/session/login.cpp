@@ -1,5 +1,6 @@
 #include "session/login.h"
 
+#include "base/account_rules.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "link/proxy_client.h"
@@ -34,6 +35,11 @@ int LoginToServer(Session& client, bool interactive) {
     if (auto problem = LoginFieldProblem(s.account().userName, s.account().password)) {
         client.rt.ui.ShowAlert(interactive ? AlertKind::Modal : AlertKind::Modeless, *problem);
         return 0;
+    }
+    // An account stored by an earlier version may break what the servers now take: it still tries,
+    // and the user hears why a server may refuse it, once a session.
+    if (std::string problem = NickProblem(s.account().userName); !problem.empty() && !client.toldNickRule.exchange(true)) {
+        client.chat.ShowInBothWindows(Format(300, "%s The servers may refuse '%s'.", problem.c_str(), s.account().userName.c_str()));
     }
     std::pair<std::uint32_t, std::uint16_t> server;
     bool with920;
@@ -76,6 +82,17 @@ int LoginToServer(Session& client, bool interactive) {
                 client.chat.ShowInBothWindows(Format(127, "Unable to login: %s", reply.c_str()));
             }
             return 0;
+        case MessageType::NameInvalid: {
+            // The server refused the nick: its text, or a plain sentence when it gave none.
+            const std::string text = Trim(reply).empty() ? Format(200, "The server refused the user name %s.", s.account().userName.c_str())
+                                                         : std::string(Trim(reply));
+            if (interactive) {
+                client.rt.ui.ShowAlert(AlertKind::Modal, text + " Choose another user name (Options, Préférences, or a new account).");
+            } else {
+                client.chat.ShowInBothWindows(Format(255, "Unable to login: %s", text.c_str()));
+            }
+            return 0;
+        }
         case MessageType::UpgradeOffer:
             OnUpgradeOffer(client, reply);
             return 0;

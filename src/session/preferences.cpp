@@ -1,5 +1,6 @@
 #include "session/preferences.h"
 
+#include "base/account_rules.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
 #include "library/my_files.h"
@@ -53,6 +54,10 @@ PageResult ApplyPersonalPage(Session& c, const PersonalPage& page) {
     }
     if (password.empty()) {
         c.rt.ui.ShowAlert(AlertKind::Modal, "You must specify a password!");
+        return PageResult::Stay;
+    }
+    if (std::string problem = PasswordProblem(password); !problem.empty() && password != c.rt.state.account().password) {
+        c.rt.ui.ShowAlert(AlertKind::Modal, problem);
         return PageResult::Stay;
     }
     const Account before = c.rt.state.account();

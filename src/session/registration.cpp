@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include "base/account_rules.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
 #include "library/scan_drives.h"
@@ -365,7 +366,9 @@ std::string CheckAccountPage(bool newUser, std::string& user, std::string& passw
     password2 = std::string(Trim(password2));
     email = std::string(Trim(email));
     if (user.empty()) return "You must choose a user name!";
+    if (std::string problem = NickProblem(user); !problem.empty()) return problem;
     if (password.empty()) return "You must type a password in the first password box!";
+    if (std::string problem = PasswordProblem(password); !problem.empty()) return problem;
     if (!newUser) return "";
     if (password2.empty()) return "You must type a password in the second password box!";
     if (email.empty()) return "You must type an email address in the Email Box!";

@@ -137,8 +137,18 @@ void OnDownloadAddress(Transfers& c, const protocol::DownloadAddress& m) {
             OnSourceAddress(c, m);  // an alternative source of a resumed download, or nothing
             return;
         }
+        if (m.firewallError && c.rt.state.account().dataPort != 0) {
+            // The server will not pass a push request on between us (it takes us for firewalled
+            // too): asking again would only bring the same answer.
+            SetTransferState(c, lock, *r, TransferState::Error);
+            lock.unlock();
+            if (c.notice)
+                c.notice(Format(600, "%s: the server says that %s and you are both firewalled.", m.fileName.c_str(), m.user.c_str()));
+            StartNextQueuedDownload(c);
+            return;
+        }
         if (m.lineSpeed) r->peerLineSpeed = *m.lineSpeed;
-        r->checksum = m.checksum;
+        if (!m.checksum.empty()) r->checksum = m.checksum;
         r->peerAddress = m.address;
         r->peerPort = m.port;
         record = r;

@@ -29,6 +29,10 @@ namespace {
 constexpr auto kSourceSearchWait = 60s;
 // More sources than this for one file are not kept: a server cannot make the list grow for ever.
 constexpr std::size_t kMaxSources = 1000;
+// A source that the server says cannot push to us ("firewallerror") is asked again this many
+// times at most, this long apart, and only while our own data port is open.
+constexpr std::uint32_t kFirewallRetries = 2;
+constexpr auto kFirewallRetryWait = 30s;
 // Sources are timed by this many pings at once, each waiting this long at most.
 constexpr std::size_t kPingWorkers = 75;
 constexpr auto kSourcePingLimit = 1000ms;
@@ -105,12 +109,54 @@ void FailResume(Transfers& c, TransferRecord& r) {
     KeepFailedResume(c, partial);
 }
 
-// The first source is asked for; false when there is none.
+void Notice(Transfers& c, const std::string& text) {
+    if (c.notice) c.notice(text);
+}
+
+bool OwnPortOpen(Transfers& c) {
+    return c.rt.state.account().dataPort != 0;
+}
+
+// Two firewalled users cannot reach each other: such a source is not asked for at all.
+bool Reachable(Transfers& c, const TransferRecord& source) {
+    return source.peerPort != 0 || OwnPortOpen(c);
+}
+
+std::string SkippedText(const TransferRecord& r, const TransferRecord& source) {
+    return Format(600, "%s: %s is firewalled, as you are; that source is skipped.", BaseName(r.localPath).c_str(), source.nick.c_str());
+}
+
+// From the source at `from` on, the first one that can be reached becomes the current one and is
+// asked for; false when none is left.
+bool AskFirstReachable(Transfers& c, const ListLock& lock, TransferRecord& r, std::size_t from, protocol::Outbox& out) {
+    for (std::size_t i = from; i < r.sources.size(); ++i) {
+        TransferRecord& source = *r.sources[i];
+        if (!Reachable(c, source)) {
+            Notice(c, SkippedText(r, source));
+            continue;
+        }
+        r.currentSource = &source;
+        AskForSource(c, lock, r, out);
+        return true;
+    }
+    return false;
+}
+
+// The first source that can be reached is asked for; false when there is none.
 bool TryFirstSource(Transfers& c, const ListLock& lock, TransferRecord& r, protocol::Outbox& out) {
-    if (r.sources.empty()) return false;
-    r.currentSource = r.sources.front().get();
-    AskForSource(c, lock, r, out);
-    return true;
+    return AskFirstReachable(c, lock, r, 0, out);
+}
+
+// The oldest resume search still waiting for its end, or 0.
+std::uint32_t OldestSourceSearch(Transfers& c, std::string& checksum, std::uint32_t& size) {
+    ListLock lock = c.lists.Take(false);
+    for (auto& r : c.lists.Of(lock, false)) {
+        if (r->state != TransferState::Resuming || !r->awaitingSources) continue;
+        checksum = r->checksum;
+        size = r->fileSize;
+        return r->rowId;
+    }
+    return 0;
 }
 
 // The round-trip times of the sources' addresses, in their order: on workers of their own, a few at
@@ -291,6 +337,14 @@ void OnResumeSearchEnd(Transfers& c, const protocol::SourcesEnd& m) {
     c.rt.StartWorker([&c, m] { EndSourceSearch(c, 0, m.checksum, m.size); });
 }
 
+void OnEmptyResumeSearchEnd(Transfers& c) {
+    std::string checksum;
+    std::uint32_t size = 0;
+    const std::uint32_t rowId = OldestSourceSearch(c, checksum, size);
+    if (rowId == 0) return;
+    c.rt.StartWorker([&c, rowId, checksum, size] { EndSourceSearch(c, rowId, checksum, size); });
+}
+
 void AskForSource(Transfers&, const ListLock&, TransferRecord& r, protocol::Outbox& out) {
     TransferRecord& s = *r.currentSource;
     r.requestTime = s.requestTime = TransferNow();
@@ -304,11 +358,9 @@ void AskForSource(Transfers&, const ListLock&, TransferRecord& r, protocol::Outb
 bool TryNextSource(Transfers& c, const ListLock& lock, TransferRecord& r, protocol::Outbox& out) {
     if (!r.currentSource) return false;
     auto at = std::find_if(r.sources.begin(), r.sources.end(), [&](const auto& s) { return s.get() == r.currentSource; });
-    if (at == r.sources.end() || std::next(at) == r.sources.end()) return false;
-    r.currentSource = std::next(at)->get();
+    if (at == r.sources.end()) return false;
     SetTransferState(c, lock, r, TransferState::Resuming);
-    AskForSource(c, lock, r, out);
-    return true;
+    return AskFirstReachable(c, lock, r, static_cast<std::size_t>(at - r.sources.begin()) + 1, out);
 }
 
 bool MoveToNextSource(Transfers& c, TransferRecord& r) {
@@ -317,20 +369,59 @@ bool MoveToNextSource(Transfers& c, TransferRecord& r) {
     return TryNextSource(c, lock, r, out);
 }
 
-bool OnSourceAddress(Transfers& c, const protocol::DownloadAddress& m) {
-    Outbox out(c);
-    ListLock lock = c.lists.Take(false);
-    TransferRecord* r = FindResumingFor(c, lock, m.user, m.fileName);
-    if (!r) return false;
-    if (m.lineSpeed) r->currentSource->peerLineSpeed = *m.lineSpeed;
-    if (m.port == 0) {
-        // The source went firewalled since it was listed: it is asked to connect to us.
-        r->currentSource->peerPort = 0;
+namespace {
+
+// The current source is asked for again after the wait, unless the resume moved on meanwhile.
+void AskAgainLater(Transfers& c, std::uint32_t rowId, const TransferRecord* source) {
+    c.rt.StartWorker([&c, rowId, source] {
+        c.rt.Sleep(kFirewallRetryWait);  // scaled by the runtime
+        if (c.rt.state.quitting) return;
+        Outbox out(c);
+        ListLock lock = c.lists.Take(false);
+        TransferRecord* r = c.lists.FindByRowId(lock, false, rowId);
+        if (!r || r->state != TransferState::Resuming || r->attached || r->currentSource != source) return;
         AskForSource(c, lock, *r, out);
-        return true;
+    });
+}
+
+}  // namespace
+
+bool OnSourceAddress(Transfers& c, const protocol::DownloadAddress& m) {
+    std::optional<PartialDownload> failed;
+    {
+        Outbox out(c);
+        ListLock lock = c.lists.Take(false);
+        TransferRecord* r = FindResumingFor(c, lock, m.user, m.fileName);
+        if (!r) return false;
+        TransferRecord& source = *r->currentSource;
+        if (m.lineSpeed) source.peerLineSpeed = *m.lineSpeed;
+        if (m.firewallError) {
+            // The server will not pass our push request on: it takes both sides for firewalled.
+            // With our port open it may be mistaken, so the source is asked again a few times.
+            source.peerPort = 0;
+            if (OwnPortOpen(c) && ++source.firewallErrors <= kFirewallRetries) {
+                AskAgainLater(c, r->rowId, &source);
+                return true;
+            }
+            Notice(c, SkippedText(*r, source));
+            if (!TryNextSource(c, lock, *r, out)) failed = FailResumeLocked(c, lock, *r);
+        } else if (m.port == 0) {
+            // The source went firewalled since it was listed: it is asked to connect to us, unless
+            // we are firewalled too.
+            source.peerPort = 0;
+            if (Reachable(c, source)) {
+                AskForSource(c, lock, *r, out);
+                return true;
+            }
+            Notice(c, SkippedText(*r, source));
+            if (!TryNextSource(c, lock, *r, out)) failed = FailResumeLocked(c, lock, *r);
+        } else {
+            r->attached = true;  // before the worker runs, so that the row cannot be freed under it
+            c.rt.StartWorker([&c, r] { ResumeFromSource(c, *r); });
+            return true;
+        }
     }
-    r->attached = true;  // before the worker runs, so that the row cannot be freed under it
-    c.rt.StartWorker([&c, r] { ResumeFromSource(c, *r); });
+    if (failed) KeepFailedResume(c, *failed);
     return true;
 }
 

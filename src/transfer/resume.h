@@ -53,20 +53,27 @@ struct SourceRow {
     bool current = false;
 };
 std::vector<SourceRow> ResumeSources(Transfers& c);
+// An empty 217: the oldest search still waiting found nothing (the servers answer in order, and
+// one without resume support answers every search so at once).
+void OnEmptyResumeSearchEnd(Transfers& c);
 // 217: the search for that checksum and size is over: on a worker, the sources are timed and put
 // in order, and the first is asked for; or the record fails ("Indisponible") and its partial file
 // is kept.
 void OnResumeSearchEnd(Transfers& c, const protocol::SourcesEnd& m);
 // Asks the server for the record's current source: 203, or 500 when the source is firewalled.
 void AskForSource(Transfers& c, const ListLock& lock, TransferRecord& r, protocol::Outbox& out);
-// The next source becomes the current one and is asked for; false when there is none.
+// The next source that can be reached becomes the current one and is asked for; false when there
+// is none. While our own data port is 0, a firewalled source cannot be reached: it is skipped, with
+// a line saying so.
 bool TryNextSource(Transfers& c, const ListLock& lock, TransferRecord& r, protocol::Outbox& out);
 // After a source failed (at any step): the next source is asked for, true; false when none is
 // left and the caller ends the download as a failure. A record without sources gives false.
 bool MoveToNextSource(Transfers& c, TransferRecord& r);
 
 // 204 for a Resuming record's current source (checksum, nick and name as the answer gives them):
-// true when one was found and its worker started.
+// true when it was one. An address starts the worker; a firewalled source is asked to push, unless
+// we are firewalled too; a "firewallerror" answer moves on to the next source, or, while our own
+// port is open, asks the same source again after a pause, twice at most.
 bool OnSourceAddress(Transfers& c, const protocol::DownloadAddress& m);
 // 206/609 for a Resuming record's current source: the next one is tried; true when it was one.
 bool OnSourceRefused(Transfers& c, const std::string& nick, const std::string& name);

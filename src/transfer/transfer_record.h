@@ -59,6 +59,8 @@ struct TransferRecord {
     TransferRecord* currentSource = nullptr;
     // A resume search (215) was sent for it and its end (217) has not come yet.
     bool awaitingSources = false;
+    // As a source: how often the server answered "firewallerror" when it was asked for.
+    std::uint32_t firewallErrors = 0;
 };
 
 // Error, Complete and Cancelled.

@@ -55,6 +55,9 @@ struct Transfers {
     // The round-trip time to an address (as the server writes it) within the limit, in ms; -1 when
     // no answer came. Sources of a resumed download are tried fastest first. Unset: not timed.
     std::function<int(std::uint32_t address, std::chrono::milliseconds limit)> ping;
+    // A line for the user about a transfer (the personal-messages window): it only queues the line,
+    // so it may be called from any thread and under a list lock. Unset: not shown.
+    std::function<void(const std::string& text)> notice;
 };
 
 inline std::int64_t TransferNow() {

@@ -163,7 +163,7 @@ TEST(Browse, AFirewalledUserPushesTheListWithSendList) {
 TEST(Browse, FallsBackToTheServerWhenNoDirectAnswerComes) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     // A server that never answers 640; the 20-second wait lasts one second here.
-    Network n(true, false, {.directBrowse = false}, 0.05);
+    Network n(true, false, {.directBrowseUnanswered = true}, 0.05);
     ASSERT_TRUE(n.Online());
     StatusLog log(n.Rob());
     browse::ViewFiles(n.Rob(), "ann");
@@ -348,7 +348,7 @@ TEST(Browse, HostileListsNeverCrashAndNeverLeaveTheirLimits) {
          {"1:\\1\\a\\caf\xc3\xa9.mp3"}},
         {"twenty thousand lines", manyLines, 20000, {"1:\\1\\a\\song 0.mp3"}},
     };
-    devserver::DevServer server({.directBrowse = false});
+    devserver::DevServer server({.directBrowseUnanswered = true});  // the test plays the answers to 640
     ASSERT_TRUE(server.Ok());
     test::NetworkUser rob(server, "rob", test::NetworkUser::Options{.timeScale = 1.0});
     ASSERT_TRUE(rob.GoOnline(server));
@@ -393,7 +393,7 @@ TEST(Browse, HostileListsNeverCrashAndNeverLeaveTheirLimits) {
         // brings its list.
         ASSERT_TRUE(server.SendTo("rob", 642, "ghost gone"));
         EXPECT_TRUE(test::RunUntil([&] { return Sent(server, "rob", 211); }));
-        EXPECT_TRUE(test::RunUntil([&] { return b.view.Status() == "No Files Shared."; }));
+        EXPECT_TRUE(test::RunUntil([&] { return b.view.Status() == "User ghost is not currently online."; }));
     }
 }
 
@@ -449,6 +449,8 @@ TEST(Browse, TheCommandLinePrintsTheBrowsedList) {
     for (const std::string& name : AnnouncedNames(n.server))
         EXPECT_NE(output.find("[browse] \"" + name + "\" "), std::string::npos) << output;
     EXPECT_NE(output.find("[browse] 3 files from ann"), std::string::npos) << output;
-    EXPECT_EQ(run("nobody", output), 3) << output;
+    EXPECT_EQ(run("rob", output), 3) << output;
     EXPECT_NE(output.find("[browse] No Files Shared."), std::string::npos) << output;
+    EXPECT_EQ(run("nobody", output), 4) << output;
+    EXPECT_NE(output.find("[browse] User nobody is not currently online."), std::string::npos) << output;
 }

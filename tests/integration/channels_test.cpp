@@ -217,8 +217,11 @@ TEST(Channels, TheChannelListInBothViews) {
     EXPECT_FALSE(list.Create("   "));
     EXPECT_TRUE(list.IsOpen());
     EXPECT_EQ(ann.ui.Texts("alert").back(), "Must specify a channel name to join!");
-    EXPECT_TRUE(list.Create("  brand new "));
-    ASSERT_TRUE(test::RunUntil([&] { return ann.Window("#brand new") || ann.Window("#brand"); }));
+    // A name the servers would refuse is refused here, before anything is sent.
+    EXPECT_FALSE(list.Create("  brand new "));
+    EXPECT_EQ(ann.ui.Texts("alert").back(), protocol::ChannelNameProblem("brand new"));
+    EXPECT_TRUE(list.Create("  brand-new "));
+    ASSERT_TRUE(test::RunUntil([&] { return ann.Window("#brand-new") != nullptr; }));
 }
 
 TEST(Channels, InvitationsAcceptedAndDeclined) {

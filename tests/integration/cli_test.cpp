@@ -36,6 +36,7 @@ int RunCli(devserver::DevServer& server, const test::TestProfile& profile, const
 
 // ann, online, sharing one song as "Harbour Lights.mp3".
 struct AnnSharesASong {
+    explicit AnnSharesASong(devserver::DevServerOptions options = {}) : server(options) {}
     static fs::path MakeSong(const test::TestProfile& music) {
         fs::create_directories(music.path() / "Music");
         const fs::path song = test::EncodeMp3(music, "song", 2, 44100, "-b 128 --cbr -t");
@@ -96,6 +97,42 @@ TEST(CommandLine, ARefusedLoginAlwaysEndsOffline) {
     EXPECT_EQ(RunCli(server, blank, "carl", {"--search=anything"}, "open sesame"), 2);
     EXPECT_FALSE(server.IsOnline("carl"));
     for (const auto& f : server.FramesFrom("carl")) EXPECT_NE(f.type, 2);
+    // Nicks the servers refuse or cut are refused before anything is sent too.
+    for (const std::string nick : {"dot.ted", "twenty-characters-xx", "cafe\xc3\xa9"}) {
+        test::TestProfile refused;
+        EXPECT_EQ(RunCli(server, refused, nick, {"--search=anything"}), 2) << nick;
+        EXPECT_TRUE(server.FramesFrom(nick).empty()) << nick;
+    }
+}
+
+// A result line names the user, the file and, inside the parentheses, its size, bitrate, length
+// and, last, its frequency.
+TEST(CommandLine, AResultLineEndsWithItsFrequency) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    AnnSharesASong shared;
+    ASSERT_TRUE(shared.GoOnline());
+    test::TestProfile bob;
+    const fs::path output = bob.path() / "output.txt";
+    std::vector<std::string> argv{"/bin/sh",
+                                  "-c",
+                                  "exec \"$0\" \"$@\" > \"$OUT\"",
+                                  TANDRIL_CLI_BINARY,
+                                  "--profile",
+                                  bob.path().string(),
+                                  "--redirector",
+                                  "127.0.0.1:" + std::to_string(shared.server.RedirectorPort()),
+                                  "--user=bob",
+                                  "--password=pw",
+                                  "--search=harbour"};
+    test::ChildProcess cli(argv, {"OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
+    ASSERT_TRUE(test::RunUntil([&] { return !cli.Running(); }, 30s));
+    const std::string printed = platform::ReadWholeFile(output).value_or("");
+    const std::size_t line = printed.find("  1. ann ");
+    ASSERT_NE(line, std::string::npos) << printed;
+    const std::string result = printed.substr(line, printed.find('\n', line) - line);
+    EXPECT_NE(result.find("Harbour Lights.mp3  ("), std::string::npos) << result;
+    EXPECT_NE(result.find(" bytes, 128 kbps, "), std::string::npos) << result;
+    EXPECT_TRUE(result.ends_with(", 44100 Hz)")) << result;
 }
 
 // An uploader whose queue stays full answers 620: the client waits, and the command-line client
@@ -203,7 +240,7 @@ TEST(CommandLine, TheLibraryShowsItsProgressOnOneLine) {
 
 TEST(CommandLine, ResumesEveryListedFileAndSaysHowEachEnded) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
-    AnnSharesASong ann;
+    AnnSharesASong ann({.resumeSearch = true});  // a server that finds sources
     ASSERT_TRUE(ann.GoOnline());
     devserver::DevServer& server = ann.server;
     const fs::path& song = ann.song;

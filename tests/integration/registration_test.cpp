@@ -249,7 +249,8 @@ TEST(Registration, EveryRefusalOfTheAccountPageKeepsTheUserThere) {
          },
          "Specified email address is invalid!"},
         {[](WizardData& d) { NewAccount(d, "taken"); }, "Name taken is in use by another Tandril user!  Please choose another."},
-        {[](WizardData& d) { NewAccount(d, "bad*name"); }, "Name bad*name contains invalid characters! Please choose another name!"},
+        {[](WizardData& d) { NewAccount(d, "bad*name"); },
+         "A user name takes letters without accents, digits and signs, but no blank and none of % $ * ? \" , . ! -"},
         {[](WizardData& d) {
              d.newUser = false;
              d.user = "taken";

@@ -29,7 +29,7 @@ constexpr double kTimeScale = 0.05;  // the 20-second waits last one second, the
 const std::uint32_t kLoopbackAsServerWrites = htonl(0x7F000001);
 
 struct Network {
-    explicit Network(devserver::DevServerOptions options = {}, bool sharerFirewalled = false) : server(options) {
+    explicit Network(devserver::DevServerOptions options = {.resumeSearch = true}, bool sharerFirewalled = false) : server(options) {
         EXPECT_TRUE(server.Ok());
         song = test::EncodeMp3(music, "song", 3, 44100, "-b 128 --cbr -t");
         for (const char* user : {"ann", "carl"}) {
@@ -112,7 +112,7 @@ TEST(Resume, ADownloadCutHalfWayIsResumedFromAnotherUserByteForByte) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     for (bool sharersFirewalled : {false, true}) {
         SCOPED_TRACE(sharersFirewalled ? "the source pushes the rest" : "the source is asked for the rest");
-        Network n({}, sharersFirewalled);
+        Network n({.resumeSearch = true}, sharersFirewalled);
         ASSERT_TRUE(n.Online(!sharersFirewalled));
         const std::string bytes = n.Song();
         const std::string hash = n.Shared().hash;
@@ -150,7 +150,7 @@ TEST(Resume, ADownloadCutHalfWayIsResumedFromAnotherUserByteForByte) {
 TEST(Resume, ASourceThatFailsIsFollowedByTheNextOne) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     devserver::DevServerOptions quiet;
-    quiet.resumeSearch = false;  // the test plays the server's answers itself
+    quiet.sourceSearchUnanswered = true;  // the test plays the server's answers itself
     Network n(quiet);
     ASSERT_TRUE(n.Online(false));
     const std::string bytes = n.Song();
@@ -177,7 +177,7 @@ TEST(Resume, ASourceThatFailsIsFollowedByTheNextOne) {
 TEST(Resume, SourcesAreTriedInTheOrderOfTheirRoundTripTimes) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     devserver::DevServerOptions quiet;
-    quiet.resumeSearch = false;
+    quiet.sourceSearchUnanswered = true;
     Network n(quiet);
     ASSERT_TRUE(n.Online(false));
     const devserver::SharedFile file = n.Shared();
@@ -203,7 +203,7 @@ TEST(Resume, SourcesAreTriedInTheOrderOfTheirRoundTripTimes) {
 TEST(Resume, WithoutUsableSourcesTheDownloadFailsAndKeepsItsFile) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     devserver::DevServerOptions quiet;
-    quiet.resumeSearch = false;
+    quiet.sourceSearchUnanswered = true;
     Network n(quiet);
     ASSERT_TRUE(n.Online(false));
     const devserver::SharedFile file = n.Shared();

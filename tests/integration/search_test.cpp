@@ -38,7 +38,7 @@ struct User : test::NetworkUser {
 
 TEST(Search, AUserFindsAnotherUsersFilesThroughTheServer) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
-    devserver::DevServer server;
+    devserver::DevServer server({.resumeSearch = true});  // results carry the files' hashes
     ASSERT_TRUE(server.Ok());
     test::TestProfile music;
     fs::create_directories(music.path() / "Music/Rock");
@@ -50,7 +50,8 @@ TEST(Search, AUserFindsAnotherUsersFilesThroughTheServer) {
 
     User ann(server, "ann", 8, {(music.path() / "Music").string()});       // DSL
     User bob(server, "bob", 3, {(music.path() / "Music/Rock").string()});  // 33.6, shares the same Rock file
-    User cat(server, "cat", 10);                                           // searches
+    // Searches; with a data port, since a firewalled user's files are not shown to a firewalled searcher.
+    User cat(server, "cat", {.lineSpeed = 10, .dataPort = test::FreePort()});
     ASSERT_TRUE(ann.GoOnline(server));
     ASSERT_TRUE(bob.GoOnline(server));
     ASSERT_TRUE(cat.GoOnline(server));

@@ -104,12 +104,13 @@ TEST(Transfer, ADownloadArrivesByteForByteAndIsSharedAfterwards) {
 
     const fs::path got = fs::path(bob.state.settings().savePath) / "Blue Rock.mp3";
     EXPECT_EQ(platform::ReadWholeFile(got), platform::ReadWholeFile(n.song));
-    // The hash came with the server's answer; the finished file is shared under it.
+    // The finished file is inspected and shared under its own hash: the server's answer (like the
+    // network's servers without resume support) carried zeros, which the record keeps.
     ASSERT_TRUE(test::RunUntil([&] { return n.server.SharedFilesOf("bob").size() == 1; }));
     EXPECT_EQ(n.server.SharedFilesOf("bob").front().hash, file.hash);
     {
         auto lock = bob.transfers.lists.Take(false);
-        EXPECT_EQ(Only(bob, lock, false)->checksum, file.hash);
+        EXPECT_EQ(Only(bob, lock, false)->checksum, std::string(32, '0'));
     }
     // Slots: taken and given back on both sides.
     EXPECT_TRUE(test::RunUntil([&] { return bob.state.Downloads() == 0 && n.ann.client->state.Uploads() == 0; }));

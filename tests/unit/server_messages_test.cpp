@@ -192,3 +192,48 @@ TEST(PeerMessages, CommandsRequestsAndReplies) {
     }
     EXPECT_EQ(ParseSizeReply(""), std::nullopt);
 }
+
+// Between two firewalled users the servers answer a push request with a 204 of their own making:
+// recognised whatever the order of its fields, and nothing of it becomes an address or a hash.
+TEST(ServerMessages, AFirewallErrorAnswerIsRecognisedWhateverItsOrder) {
+    struct Case {
+        const char* payload;
+        const char* name;
+    } cases[] = {
+        {"kim \"Blue Rock.mp3\" 0 0 firewallerror 0", "Blue Rock.mp3"},
+        {"kim 0 0 \"Blue Rock.mp3\" firewallerror 0", "Blue Rock.mp3"},
+        {"kim \"Blue Rock.mp3\" FIREWALLERROR", "Blue Rock.mp3"},
+        {"kim 0 0 \"a\" firewallerror", "a"},
+    };
+    for (const Case& c : cases) {
+        auto m = DownloadAddress::Decode(c.payload);
+        ASSERT_TRUE(m) << c.payload;
+        EXPECT_TRUE(m->firewallError) << c.payload;
+        EXPECT_EQ(m->user, "kim") << c.payload;
+        EXPECT_EQ(m->fileName, c.name) << c.payload;
+        EXPECT_EQ(m->port, 0u) << c.payload;
+        EXPECT_EQ(m->checksum, "") << c.payload;
+    }
+    auto ordinary = DownloadAddress::Decode("kim 16777343 6699 \"Blue Rock.mp3\" 0123456789abcdef0123456789abcdef-99 8");
+    ASSERT_TRUE(ordinary);
+    EXPECT_FALSE(ordinary->firewallError);
+    EXPECT_EQ(ordinary->checksum, "0123456789abcdef0123456789abcdef-99");
+}
+
+TEST(ServerMessages, OnlyWhatLooksLikeAFileHashIsTakenForOne) {
+    struct Case {
+        const char* text;
+        bool hash;
+    } cases[] = {
+        {"0123456789abcdef0123456789abcdef-4800", true},
+        {"0123456789abcdef0123456789abcdef", true},
+        {"00000000000000000000000000000000", true},  // a server that hides hashes
+        {"WMA-FILE", true},
+        {"x", true},
+        {"firewallerror", false},
+        {"6699", false},
+        {"", false},
+        {"two words-1", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LooksLikeFileHash(c.text), c.hash) << c.text;
+}
