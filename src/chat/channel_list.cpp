@@ -45,6 +45,8 @@ void ChannelList::OpenOnGuiThread() {
 void ChannelList::ShowPlaceholder() {
     beginResetModel();
     rows_.clear();
+    names_.clear();
+    byName_ = true;
     placeholder_ = true;
     endResetModel();
 }
@@ -54,6 +56,8 @@ void ChannelList::Close() {
     open_ = false;
     beginResetModel();
     rows_.clear();
+    names_.clear();
+    byName_ = true;
     placeholder_ = false;
     endResetModel();
     Q_EMIT closed();
@@ -65,10 +69,16 @@ void ChannelList::AddEntry(const std::string& name, long long users, const std::
         beginResetModel();
         placeholder_ = false;
         rows_.clear();
+        names_.clear();
+        byName_ = true;
         endResetModel();
     }
-    if (std::any_of(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return r.name == name; })) return;
-    auto at = std::find_if(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return !NameLess(r.name, name); });
+    if (!names_.insert(name).second) return;
+    // Before the first row whose name is not less than the new one: in name order that row is
+    // found by bisection, otherwise by the walk from the top.
+    auto notLess = [&](const ChannelListRow& r) { return !NameLess(r.name, name); };
+    auto at = byName_ ? std::partition_point(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return !notLess(r); })
+                      : std::find_if(rows_.begin(), rows_.end(), notLess);
     int row = static_cast<int>(at - rows_.begin());
     beginInsertRows({}, row, row);
     rows_.insert(at, ChannelListRow{name, users, topic, image});
@@ -105,6 +115,7 @@ void ChannelList::HeaderClicked(int column) {
     };
     Q_EMIT layoutAboutToBeChanged();
     std::stable_sort(rows_.begin(), rows_.end(), before);
+    byName_ = column != 1 && !descending_;
     Q_EMIT layoutChanged();
 }
 

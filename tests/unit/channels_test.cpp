@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 
+#include "chat/channel_list.h"
 #include "chat/channels_file.h"
 #include "platform/atomic_file.h"
 #include "protocol/chat_messages.h"
@@ -144,3 +147,70 @@ TEST(ChatMessages, HostileFramesAreDroppedOrCut) {
     EXPECT_EQ(f.windows.Windows().size(), 2u);
     EXPECT_EQ(FileText(f.profile.path()), "<missing>");
 }
+
+namespace {
+
+std::vector<std::string> ListedNames(const ChannelList& list) {
+    std::vector<std::string> names;
+    for (const auto& row : list.Rows()) names.push_back(row.name);
+    return names;
+}
+
+}  // namespace
+
+// Each channel entry goes before the first row whose name is not less than its own (any case); a
+// name already listed exactly is dropped, another letter case is not.
+TEST(ChannelList, EntriesGoBeforeTheFirstNameNotLessThanTheirs) {
+    struct Case {
+        std::vector<std::string> sent;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {{"#b", "#a", "#c"}, {"#a", "#b", "#c"}},
+        {{"#Jazz", "#jazz", "#JAZZ"}, {"#JAZZ", "#jazz", "#Jazz"}},  // equal names: the newest first
+        {{"#rock", "#rock", "#Rock", "#rock"}, {"#Rock", "#rock"}},
+        {{"#ab", "#a", "#abc", "#B"}, {"#a", "#ab", "#abc", "#B"}},
+    };
+    for (const Case& c : cases) {
+        ChatFixture f;
+        f.Connect();
+        f.channels.list.Open();
+        for (const auto& name : c.sent) f.channels.list.AddEntry(name, 1, "", 0);
+        EXPECT_EQ(ListedNames(f.channels.list), c.listed) << testing::PrintToString(c.sent);
+    }
+}
+
+// After the user count column orders the rows, a new entry still goes where the walk from the top
+// finds its place, not where bisecting rows in another order would put it; back in name order
+// (the view toggled) a flood of thousands ends sorted, repeats dropped.
+TEST(ChannelList, EntriesAfterASortAndAFloodKeepTheirPlaces) {
+    ChatFixture f;
+    f.Connect();
+    ChannelList& list = f.channels.list;
+    list.Open();
+    list.AddEntry("#c", 4, "", 0);
+    list.AddEntry("#a", 2, "", 0);
+    list.AddEntry("#z", 1, "", 0);
+    list.AddEntry("#b", 3, "", 0);
+    list.HeaderClicked(1);
+    ASSERT_EQ(ListedNames(list), (std::vector<std::string>{"#z", "#a", "#b", "#c"}));
+    list.AddEntry("#bb", 5, "", 0);  // "#z" is the first row not less than it
+    list.AddEntry("#d", 5, "", 0);
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"#bb", "#d", "#z", "#a", "#b", "#c"}));
+    list.HeaderClicked(0);
+    list.AddEntry("#ba", 1, "", 0);
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"#a", "#b", "#ba", "#bb", "#c", "#d", "#z"}));
+
+    list.ToggleView();
+    std::vector<std::string> flood;
+    for (int i = 0; i < 20000; ++i) flood.push_back("#chan" + std::to_string(i));
+    std::mt19937 random(25);
+    std::shuffle(flood.begin(), flood.end(), random);
+    for (const auto& name : flood) list.AddEntry(name, 1, "", 0);
+    for (int i = 0; i < 20000; i += 7) list.AddEntry(flood[static_cast<std::size_t>(i)], 9, "again", 0);
+    std::vector<std::string> names = ListedNames(list);
+    EXPECT_EQ(names.size(), flood.size());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_TRUE(std::none_of(list.Rows().begin(), list.Rows().end(), [](const ChannelListRow& r) { return r.topic == "again"; }));
+}
+
