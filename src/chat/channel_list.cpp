@@ -190,9 +190,10 @@ void InviteToChannel(Channels& channels) {
     channels.windows.ShowSystemLine(channel, Format(255, "Inviting user %s to channel '%s'.", user.c_str(), channel.c_str()));
 }
 
-void OnInvitation(Channels& channels, const Invitation& m) {
-    if (channels.windows.Find(m.channel)) return;
-    switch (channels.rt.ui.AskInvitation(m.inviter, m.channel, m.topic, static_cast<bool>(channels.ignoreUser))) {
+namespace {
+
+void ActOnInvitation(Channels& channels, const Invitation& m, UiPort::InvitationChoice choice) {
+    switch (choice) {
         case UiPort::InvitationChoice::Accept:
             Send(channels.sender, InvitationAccepted{m.inviter, m.channel});
             Send(channels.sender, JoinChannel{m.channel});
@@ -205,6 +206,22 @@ void OnInvitation(Channels& channels, const Invitation& m) {
             Send(channels.sender, InvitationDeclined{m.payload});
             break;
     }
+}
+
+}  // namespace
+
+void OnInvitation(Channels& channels, const Invitation& m) {
+    if (channels.windows.Find(m.channel)) return;
+    // One question per channel at a time. It is asked without waiting for the answer: the server's
+    // messages, further invitations among them, go on being handled in the main loop meanwhile.
+    auto same = [channel = m.channel](const std::string& c) { return EqualsNoCase(c, channel); };
+    if (std::any_of(channels.invitationsAsked.begin(), channels.invitationsAsked.end(), same)) return;
+    channels.invitationsAsked.push_back(m.channel);
+    auto answered = [&channels, m, same](UiPort::InvitationChoice choice) {
+        std::erase_if(channels.invitationsAsked, same);
+        ActOnInvitation(channels, m, choice);
+    };
+    channels.rt.ui.AskInvitation(m.inviter, m.channel, m.topic, static_cast<bool>(channels.ignoreUser), answered);
 }
 
 }  // namespace tandril::chat

@@ -89,8 +89,9 @@ private:
 
 // The chat page's Invite command: asks whom to invite to the current channel, sends 430 and says so.
 void InviteToChannel(Channels& channels);
-// 430 from the server: the invitation question, unless a field is missing or the channel's window
-// exists; accepted (431, then 400, the chat page shown), declined (432) or the inviter ignored.
+// 430 from the server: the invitation question, unless a field is missing, the channel's window
+// exists or its question is up already; answered later: accepted (431, then 400, the chat page
+// shown), declined (432) or the inviter ignored. GUI thread.
 void OnInvitation(Channels& channels, const protocol::Invitation& invitation);
 
 }  // namespace tandril::chat

@@ -214,3 +214,34 @@ TEST(ChannelList, EntriesAfterASortAndAFloodKeepTheirPlaces) {
     EXPECT_TRUE(std::none_of(list.Rows().begin(), list.Rows().end(), [](const ChannelListRow& r) { return r.topic == "again"; }));
 }
 
+// An invitation is asked without waiting for the answer, one question per channel (any letter
+// case) at a time; each answer is acted on when it comes, and frees its channel for another.
+TEST(Invitations, OneQuestionPerChannelAnsweredWhenTheUserChooses) {
+    ChatFixture f;
+    f.Connect();
+    using Choice = UiPort::InvitationChoice;
+    auto invite = [&](const std::string& payload) {
+        auto invitation = Invitation::Decode(payload);
+        ASSERT_TRUE(invitation) << payload;
+        OnInvitation(f.channels, *invitation);
+    };
+    invite("bob #room \"come in\"");
+    invite("cat #ROOM \"here too\"");
+    invite("cat #other \"next door\"");
+    EXPECT_EQ(f.ui.Texts("invitation").size(), 2u);
+    EXPECT_EQ(f.ui.InvitationsUp(), 2u);
+    EXPECT_TRUE(f.sent.frames.empty()) << "nothing is answered before the user chooses";
+
+    ASSERT_TRUE(f.ui.AnswerInvitation(Choice::Accept));
+    EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{431, "bob #room"}, {400, "#room"}}));
+    f.sent.frames.clear();
+    invite("dan #room \"once more\"");
+    EXPECT_EQ(f.ui.InvitationsUp(), 2u) << "#room's question was answered: it may be asked again";
+    ASSERT_TRUE(f.ui.AnswerInvitation(Choice::Decline));
+    EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{432, "cat #other \"next door\""}}));
+
+    // A window for the channel by the time the invitation comes: nothing is asked.
+    f.windows.Create("#joined");
+    invite("eve #joined \"hi\"");
+    EXPECT_EQ(f.ui.InvitationsUp(), 1u);
+}
