@@ -261,6 +261,41 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_EQ(page.Tabs()->count(), 1);
 }
 
+// The main menu's entry opens the channel list; "&Rejoindre" with a row only highlighted (moved
+// to, nothing selected) joins that row: here a joined channel, whose window is shown.
+TEST(ChannelListWindow, OpenedFromTheMenuJoinsTheHighlightedRow) {
+    Window w;
+    QAction* entry = w.Action(QStringLiteral("&Rejoindre une Salle de Discussion"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(w.ui.Texts("alert"), std::vector<std::string>{"You must first connect to the server!"});
+    EXPECT_FALSE(w.client.channels.list.IsOpen());
+
+    w.client.state.connected = true;
+    w.client.channels.OnChannelJoined({"#jazz"});
+    w.client.chat.Activate(w.client.chat.Personal());
+    entry->trigger();
+    QCoreApplication::processEvents();
+    auto* window = w.window.findChild<gui::ChannelListWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(w.client.channels.list.IsOpen());
+    EXPECT_TRUE(window->isVisible());
+    w.client.channels.list.AddEntry("#blues", 3, "", 0);
+    w.client.channels.list.AddEntry("#jazz", 5, "", 0);
+    QTableView* table = window->List();
+    table->clearSelection();
+    table->selectionModel()->setCurrentIndex(table->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    QPushButton* join = nullptr;
+    for (auto* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("&Rejoindre")) join = b;
+    }
+    ASSERT_NE(join, nullptr);
+    QTest::mouseClick(join, Qt::LeftButton);
+    EXPECT_EQ(&w.client.chat.Current(), w.client.chat.Find("#jazz"));
+    EXPECT_FALSE(w.client.channels.list.IsOpen());
+}
+
 TEST(ChannelListWindow, TheCreationAreaGrowsTheWindowAndLeavesTheListItsRoom) {
     Window w;
     w.client.channels.list.Open();
