@@ -23,6 +23,7 @@
 #include "gui/chat/chat_view_widget.h"
 #include "gui/pages/channel_list_window.h"
 #include "gui/preferences/themes_page.h"
+#include "session/account.h"
 #include "support/test_profile.h"
 #include "support/test_window.h"
 
@@ -259,6 +260,32 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_FALSE(page.LeaveButton()->isEnabled());
     EXPECT_FALSE(page.InviteButton()->isEnabled());
     EXPECT_EQ(page.Tabs()->count(), 1);
+}
+
+// A scheme change draws a channel's topic and its count line again, in the new colours.
+TEST(ChatPage, ASchemeChangeDrawsTheTopicAndTheCountLineAgain) {
+    Window w;
+    w.client.channels.OnChannelJoined({"#jazz"});
+    w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
+    w.client.channels.OnTopic({"#jazz", "late night"});
+    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    ASSERT_NE(jazz, nullptr);
+    gui::ChatWindowPage* channelPage = Page(w).PageOf(jazz);
+    ASSERT_NE(channelPage, nullptr);
+    w.client.schemes.custom.SetSchemeColor("Number of Channel Users", chat::Rgb(1, 2, 3), true);
+    w.client.schemes.custom.SetSchemeColor("Topic", chat::Rgb(4, 5, 6), true);
+    session::ApplyColorScheme(w.client.session, chat::kSchemeCustom);
+    QCoreApplication::processEvents();
+    auto firstColour = [](gui::ChatViewWidget* view) {
+        QTextCursor at(view->document());
+        at.setPosition(1);
+        return at.charFormat().foreground().color();
+    };
+    ASSERT_FALSE(jazz->userCountView.Lines().empty());
+    EXPECT_EQ(jazz->userCountView.PlainText().trimmed(), QStringLiteral("1 user in channel."));
+    EXPECT_EQ(firstColour(channelPage->UserCount()), QColor(1, 2, 3));
+    EXPECT_EQ(jazz->topicView.PlainText().trimmed(), QStringLiteral("#jazz:   late night"));
+    EXPECT_EQ(firstColour(channelPage->Topic()), QColor(4, 5, 6));
 }
 
 // The main menu's entry opens the channel list; "&Rejoindre" with a row only highlighted (moved

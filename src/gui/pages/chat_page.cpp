@@ -117,7 +117,6 @@ void ChatWindowPage::ApplyScheme() {
     p.setColor(QPalette::Base, QColor(chat::Red(background), chat::Green(background), chat::Blue(background)));
     p.setColor(QPalette::Text, QColor(chat::Red(text), chat::Green(text), chat::Blue(text)));
     input_->setPalette(p);
-    client_.chat.SetTopic(window_, window_.topic);  // drawn again in the scheme's colours
 }
 
 ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWidget* parent)
