@@ -1,12 +1,15 @@
 #include "gui/pages/chat_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -23,6 +26,7 @@
 #include "gui/chat/chat_view_widget.h"
 #include "gui/pages/channel_list_window.h"
 #include "gui/preferences/themes_page.h"
+#include "platform/socket.h"
 #include "session/account.h"
 #include "support/test_profile.h"
 #include "support/test_window.h"
@@ -260,6 +264,49 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_FALSE(page.LeaveButton()->isEnabled());
     EXPECT_FALSE(page.InviteButton()->isEnabled());
     EXPECT_EQ(page.Tabs()->count(), 1);
+}
+
+// A line typed into a channel's input can close that very window: /part and /leave, or a line
+// whose sending fails, which ends the connection and with it every channel window. The page goes
+// after the key press is over, and "Private" is shown.
+TEST(ChatPage, ALineThatClosesItsOwnWindowLeavesTheInputWhole) {
+    struct Case {
+        const char* typed;
+        bool sendFails;
+    };
+    for (const Case& c : {Case{"/part", false}, Case{"/leave", false}, Case{"hello all", true}}) {
+        SCOPED_TRACE(c.typed);
+        Window w;
+        gui::ChatPage& page = Page(w);
+        w.window.ShowPage(1, false);
+        int ends[2] = {-1, -1};
+        if (c.sendFails) {
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+            ::close(ends[1]);  // the server is gone: the next frame fails
+            w.client.link.Attach(platform::Socket(ends[0]));
+            w.client.state.connected = true;
+        }
+        w.client.channels.OnChannelJoined({"#jazz"});
+        w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
+        QCoreApplication::processEvents();
+        gui::ChatWindowPage* channelPage = page.PageOf(w.client.chat.Find("#jazz"));
+        ASSERT_NE(channelPage, nullptr);
+        QPointer<gui::ChatInput> input = channelPage->Input();
+        input->setFocus();
+        QTest::keyClicks(input, QString::fromLatin1(c.typed));
+        QTest::keyPress(input, Qt::Key_Return);
+        EXPECT_EQ(w.client.chat.Find("#jazz"), nullptr);
+        ASSERT_FALSE(input.isNull()) << "the input was deleted inside its own key press";
+        QTest::keyRelease(input, Qt::Key_Return);
+        EXPECT_EQ(page.PageOf(&w.client.chat.Current()), page.PersonalPage());
+        // Deleted later, as the main loop would: the test's own loop does not run deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(input.isNull()) << "the closed page is not left behind";
+        EXPECT_EQ(page.Tabs()->count(), 1);
+        EXPECT_FALSE(page.LeaveButton()->isEnabled());
+        EXPECT_TRUE(page.PersonalPage()->isVisible());
+        if (c.sendFails) EXPECT_FALSE(w.client.state.connected);
+    }
 }
 
 // A scheme change draws a channel's topic and its count line again, in the new colours.
