@@ -26,6 +26,7 @@
 #include "gui/chat/chat_view_widget.h"
 #include "gui/pages/channel_list_window.h"
 #include "gui/preferences/themes_page.h"
+#include "gui/selected_user_name.h"
 #include "platform/socket.h"
 #include "session/account.h"
 #include "support/test_profile.h"
@@ -307,6 +308,35 @@ TEST(ChatPage, ALineThatClosesItsOwnWindowLeavesTheInputWhole) {
         EXPECT_TRUE(page.PersonalPage()->isVisible());
         if (c.sendFails) EXPECT_FALSE(w.client.state.connected);
     }
+}
+
+// The user list acts on the rows as they stand on the screen: a join not yet drawn does not move
+// the double-click, the menu or the name the prompts offer onto another user.
+TEST(ChatPage, TheUserListActsOnTheRowTheUserSees) {
+    Window w;
+    gui::ChatPage& page = Page(w);
+    w.window.ShowPage(MainViewModel::ChatPage, true);
+    w.client.channels.OnChannelJoined({"#jazz"});
+    for (const char* user : {"kim", "lou"}) w.client.channels.OnUserEntry({"#jazz", user, 1, 8});
+    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    ASSERT_NE(jazz, nullptr);
+    jazz->users->Flush();
+    gui::ChatWindowPage* channelPage = page.PageOf(jazz);
+    ASSERT_NE(channelPage, nullptr);
+    QTableView* list = channelPage->UserList();
+    ASSERT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("kim"));
+    list->selectRow(0);
+    // "ana" sorts first; the core has her, the view not yet.
+    w.client.channels.OnUserEntry({"#jazz", "ana", 1, 8});
+    ASSERT_EQ(jazz->users->Rows().front()->name, "ana");
+    ASSERT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("kim"));
+    EXPECT_EQ(channelPage->SelectedUsers(), std::vector<std::string>{"kim"});
+    EXPECT_EQ(gui::SelectedUserName(w.window), "kim");
+    // A double-click opens the conversation with the user on that row.
+    Q_EMIT list->doubleClicked(list->model()->index(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_NE(w.client.instantMessages.Find("kim"), nullptr);
+    EXPECT_EQ(w.client.instantMessages.Find("ana"), nullptr);
 }
 
 // A scheme change draws a channel's topic and its count line again, in the new colours.

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/client.h"
 #include "chat/channel_list.h"
@@ -52,13 +53,11 @@ ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, cons
         });
         users_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(users_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowUserMenu(at); });
-        // A double-click talks to the user: their instant-message window.
+        // A double-click talks to the user on that row: their instant-message window.
         connect(users_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
             if (!window_) return;
-            const auto& rows = window_->users->Rows();
-            if (index.row() >= 0 && index.row() < static_cast<int>(rows.size()))
-                session::RunUserAction(client_.session, session::UserAction::InstantMessage,
-                                       rows[static_cast<std::size_t>(index.row())]->name);
+            std::string user = window_->users->ShownName(index.row());
+            if (!user.empty()) session::RunUserAction(client_.session, session::UserAction::InstantMessage, user);
         });
         count_ = new ChatViewWidget(window.userCountView, openUrl, side);
         count_->SetSingleLine(true);
@@ -83,6 +82,17 @@ ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, cons
     ApplyScheme();
 }
 
+std::vector<std::string> ChatWindowPage::SelectedUsers() const {
+    std::vector<std::string> names;
+    if (!window_ || !users_ || !window_->users) return names;
+    QModelIndexList rows = users_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : rows) {
+        if (std::string name = window_->users->ShownName(index.row()); !name.empty()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 void ChatWindowPage::Detach() {
     window_ = nullptr;
     input_->Detach();
@@ -95,13 +105,7 @@ void ChatWindowPage::Detach() {
 // The user list's menu: each entry acts on the selected users. The entries whose part is not there
 // yet are shown greyed.
 void ChatWindowPage::ShowUserMenu(const QPoint& at) {
-    std::vector<std::string> selected;
-    if (!window_) return;
-    for (const QModelIndex& index : users_->selectionModel()->selectedRows()) {
-        const auto& rows = window_->users->Rows();
-        if (index.row() >= 0 && index.row() < static_cast<int>(rows.size()))
-            selected.push_back(rows[static_cast<std::size_t>(index.row())]->name);
-    }
+    const std::vector<std::string> selected = SelectedUsers();
     if (selected.empty()) return;
     using session::UserAction;
     QMenu menu(this);

@@ -38,6 +38,8 @@ public:
     ChatViewWidget* UserCount() const { return count_; }
     // The window shown; null once it has gone.
     chat::ChannelWindow* Window() const { return window_; }
+    // The names on the user list's selected rows, as shown, in row order.
+    std::vector<std::string> SelectedUsers() const;
     void ApplyScheme();
     // The window is going: from now on nothing of it is read from this page.
     void Detach();
