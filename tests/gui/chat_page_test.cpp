@@ -306,7 +306,9 @@ TEST(ChatPage, ALineThatClosesItsOwnWindowLeavesTheInputWhole) {
         EXPECT_EQ(page.Tabs()->count(), 1);
         EXPECT_FALSE(page.LeaveButton()->isEnabled());
         EXPECT_TRUE(page.PersonalPage()->isVisible());
-        if (c.sendFails) EXPECT_FALSE(w.client.state.connected);
+        if (c.sendFails) {
+            EXPECT_FALSE(w.client.state.connected) << "the failed send ended the connection";
+        }
     }
 }
 
