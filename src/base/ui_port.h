@@ -3,6 +3,7 @@
 // any thread; the blocking ones return the answer. The Qt skin shows real dialogs; tests script the
 // answers; the command-line front end answers from its options.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -99,10 +100,12 @@ public:
     // characters) on OK, nullopt on cancel.
     virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt, std::size_t maxLength) = 0;
     // "Invitation à une Discussion!": "&Accepter", "&Refuser" or "&Ignorer l'Utilisateur" (offered
-    // only when `canIgnore`).
+    // only when `canIgnore`). Asked without waiting: the program goes on while the question is up
+    // (no event loop of its own, in which further server messages would be handled), and
+    // `answered` runs on the GUI thread once the user has chosen; closing the box declines.
     enum class InvitationChoice { Accept, Decline, IgnoreUser };
-    virtual InvitationChoice AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic,
-                                           bool canIgnore) = 0;
+    virtual void AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore,
+                               std::function<void(InvitationChoice)> answered) = 0;
 };
 
 }  // namespace tandril

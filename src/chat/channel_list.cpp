@@ -45,6 +45,8 @@ void ChannelList::OpenOnGuiThread() {
 void ChannelList::ShowPlaceholder() {
     beginResetModel();
     rows_.clear();
+    names_.clear();
+    byName_ = true;
     placeholder_ = true;
     endResetModel();
 }
@@ -54,6 +56,8 @@ void ChannelList::Close() {
     open_ = false;
     beginResetModel();
     rows_.clear();
+    names_.clear();
+    byName_ = true;
     placeholder_ = false;
     endResetModel();
     Q_EMIT closed();
@@ -65,10 +69,16 @@ void ChannelList::AddEntry(const std::string& name, long long users, const std::
         beginResetModel();
         placeholder_ = false;
         rows_.clear();
+        names_.clear();
+        byName_ = true;
         endResetModel();
     }
-    if (std::any_of(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return r.name == name; })) return;
-    auto at = std::find_if(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return !NameLess(r.name, name); });
+    if (!names_.insert(name).second) return;
+    // Before the first row whose name is not less than the new one: in name order that row is
+    // found by bisection, otherwise by the walk from the top.
+    auto notLess = [&](const ChannelListRow& r) { return !NameLess(r.name, name); };
+    auto at = byName_ ? std::partition_point(rows_.begin(), rows_.end(), [&](const ChannelListRow& r) { return !notLess(r); })
+                      : std::find_if(rows_.begin(), rows_.end(), notLess);
     int row = static_cast<int>(at - rows_.begin());
     beginInsertRows({}, row, row);
     rows_.insert(at, ChannelListRow{name, users, topic, image});
@@ -105,6 +115,7 @@ void ChannelList::HeaderClicked(int column) {
     };
     Q_EMIT layoutAboutToBeChanged();
     std::stable_sort(rows_.begin(), rows_.end(), before);
+    byName_ = column != 1 && !descending_;
     Q_EMIT layoutChanged();
 }
 
@@ -184,9 +195,10 @@ void InviteToChannel(Channels& channels) {
     channels.windows.ShowSystemLine(channel, Format(255, "Inviting user %s to channel '%s'.", user.c_str(), channel.c_str()));
 }
 
-void OnInvitation(Channels& channels, const Invitation& m) {
-    if (channels.windows.Find(m.channel)) return;
-    switch (channels.rt.ui.AskInvitation(m.inviter, m.channel, m.topic, static_cast<bool>(channels.ignoreUser))) {
+namespace {
+
+void ActOnInvitation(Channels& channels, const Invitation& m, UiPort::InvitationChoice choice) {
+    switch (choice) {
         case UiPort::InvitationChoice::Accept:
             Send(channels.sender, InvitationAccepted{m.inviter, m.channel});
             Send(channels.sender, JoinChannel{m.channel});
@@ -199,6 +211,22 @@ void OnInvitation(Channels& channels, const Invitation& m) {
             Send(channels.sender, InvitationDeclined{m.payload});
             break;
     }
+}
+
+}  // namespace
+
+void OnInvitation(Channels& channels, const Invitation& m) {
+    if (channels.windows.Find(m.channel)) return;
+    // One question per channel at a time. It is asked without waiting for the answer: the server's
+    // messages, further invitations among them, go on being handled in the main loop meanwhile.
+    auto same = [channel = m.channel](const std::string& c) { return EqualsNoCase(c, channel); };
+    if (std::any_of(channels.invitationsAsked.begin(), channels.invitationsAsked.end(), same)) return;
+    channels.invitationsAsked.push_back(m.channel);
+    auto answered = [&channels, m, same](UiPort::InvitationChoice choice) {
+        std::erase_if(channels.invitationsAsked, same);
+        ActOnInvitation(channels, m, choice);
+    };
+    channels.rt.ui.AskInvitation(m.inviter, m.channel, m.topic, static_cast<bool>(channels.ignoreUser), answered);
 }
 
 }  // namespace tandril::chat

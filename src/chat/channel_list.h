@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "protocol/chat_messages.h"
@@ -79,12 +80,18 @@ private:
     int lastSortColumn_ = -1;
     bool descending_ = true;
     std::vector<ChannelListRow> rows_;
+    // The names listed (exactly as sent), so that a flood of thousands is not compared row by row.
+    std::unordered_set<std::string> names_;
+    // True while the rows stand in ascending name order (as entries place them), when the place of
+    // a new one is found by bisection; after a header click they may stand otherwise.
+    bool byName_ = true;
 };
 
 // The chat page's Invite command: asks whom to invite to the current channel, sends 430 and says so.
 void InviteToChannel(Channels& channels);
-// 430 from the server: the invitation question, unless a field is missing or the channel's window
-// exists; accepted (431, then 400, the chat page shown), declined (432) or the inviter ignored.
+// 430 from the server: the invitation question, unless a field is missing, the channel's window
+// exists or its question is up already; answered later: accepted (431, then 400, the chat page
+// shown), declined (432) or the inviter ignored. GUI thread.
 void OnInvitation(Channels& channels, const protocol::Invitation& invitation);
 
 }  // namespace tandril::chat

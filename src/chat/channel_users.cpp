@@ -136,6 +136,11 @@ void ChannelUsers::Flush() {
     pending_.clear();
 }
 
+std::string ChannelUsers::ShownName(int row) const {
+    if (row < 0 || row >= static_cast<int>(shown_.size())) return {};
+    return shown_[static_cast<std::size_t>(row)]->name;
+}
+
 int ChannelUsers::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }

@@ -38,8 +38,10 @@ public:
     bool Remove(std::string_view name);
     bool Contains(std::string_view name) const;
     std::size_t Count() const { return rows_.size(); }
-    // The users in the order they are shown.
+    // The users in the order they are kept; the views catch up on the event loop.
     const std::vector<std::shared_ptr<const ChannelUser>>& Rows() const { return rows_; }
+    // The name on a row as the views show it now (what the user clicks on); empty outside them.
+    std::string ShownName(int row) const;
 
     // A header click: another column than the last one sorts ascending by it (and is remembered);
     // the same column again sorts descending (and is forgotten), so a third click is ascending.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/runtime.h"
 #include "chat/channel_list.h"
@@ -37,6 +38,8 @@ public:
     std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
     // When the last server ping (/sping) was sent and not answered yet.
     std::optional<std::chrono::steady_clock::time_point> serverPingSent;
+    // The channels whose invitation question is up (GUI thread).
+    std::vector<std::string> invitationsAsked;
 
     // ---- From the server (GUI thread) ----
     void OnChannelJoined(const protocol::ChannelJoined& m);

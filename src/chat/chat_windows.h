@@ -84,7 +84,8 @@ Q_SIGNALS:
     // A channel window was made (it is current already), or is about to go.
     void windowCreated(tandril::chat::ChannelWindow* window);
     void windowClosing(tandril::chat::ChannelWindow* window);
-    // The current colour scheme changed: views take its background and colours.
+    // The current colour scheme changed (topics and count lines are drawn again by then): views
+    // take its background and colours.
     void schemeApplied();
 
 private:

@@ -18,7 +18,7 @@ void IgnoreList::Remember(const std::string& user) {
 
 void IgnoreList::Forget(const std::string& user) {
     std::scoped_lock lock(lock_);
-    ignored_.erase(user);
+    std::erase_if(ignored_, [&](const std::string& name) { return EqualsNoCase(name, user); });
 }
 
 void IgnoreList::OpenDialog() {
@@ -42,7 +42,7 @@ void IgnoreList::AddRow(const std::string& user) {
 
 void IgnoreList::RemoveRow(const std::string& user) {
     if (!open_) return;
-    if (std::erase(rows_, user) > 0) Q_EMIT rowsChanged();
+    if (std::erase_if(rows_, [&](const std::string& row) { return EqualsNoCase(row, user); }) > 0) Q_EMIT rowsChanged();
 }
 
 void IgnoreList::ClearRows() {

@@ -22,6 +22,7 @@ public:
     // ---- IgnoredUsers (any thread) ----
     bool IsIgnored(const std::string& user) const;
     void Remember(const std::string& user);
+    // The server compares names without regard to case: so does forgetting one.
     void Forget(const std::string& user);
 
     // ---- The dialog's rows (GUI thread) ----
@@ -33,6 +34,7 @@ public:
     // or for an empty name; the placeholder row goes; a name already there (any letter case) is
     // not added twice.
     void AddRow(const std::string& user);
+    // The row of that name in any letter case, as adding compares.
     void RemoveRow(const std::string& user);
     void ClearRows();
     // The server's list ended: when nothing came, the placeholder says the list is empty.

@@ -48,13 +48,16 @@ void ChannelChat::TypePending() {
     chat::ChannelWindow* window = client_.chat.Find(channel_);
     if (!window && !channel_.starts_with('#')) window = client_.chat.Find("#" + channel_);
     if (!window) return;
+    // The window is looked up again after each line: a /part, or a send that failed and ended the
+    // connection, frees it.
+    const std::string name = window->name;
     while (!pending_.empty()) {
         std::string line = std::move(pending_.front());
         pending_.pop_front();
         window->RememberTyped(line);
         chat::RunChatLine(client_.channels, *window, line);
-        // A /part may have closed the window.
-        if (!client_.chat.Find(window->name)) break;
+        window = client_.chat.Find(name);
+        if (!window) break;
     }
 }
 

@@ -105,12 +105,13 @@ std::optional<std::string> TerminalUi::AskText(const std::string& caption, const
     return std::nullopt;
 }
 
-UiPort::InvitationChoice TerminalUi::AskInvitation(const std::string& inviter, const std::string& channel, const std::string&, bool) {
+void TerminalUi::AskInvitation(const std::string& inviter, const std::string& channel, const std::string&, bool,
+                               std::function<void(InvitationChoice)> answered) {
     // --answer=yes accepts an invitation; any other answer declines it.
     bool accept = defaultAnswer_ == Answer::Yes;
     Print("[Invitation à une Discussion!] User " + inviter + " has invited you to a chat room! " + channel + " -> " +
           (accept ? "Accepter" : "Refuser"));
-    return accept ? InvitationChoice::Accept : InvitationChoice::Decline;
+    answered(accept ? InvitationChoice::Accept : InvitationChoice::Decline);
 }
 
 bool TerminalUi::AskBothFirewalledDownload(const std::string& remoteName) {

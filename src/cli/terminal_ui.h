@@ -29,8 +29,8 @@ public:
     ExistingFile AskExistingFile(const std::string& baseName) override;
     bool AskPartialTransfer(const std::string& baseName) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt, std::size_t maxLength) override;
-    InvitationChoice AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic,
-                                   bool canIgnore) override;
+    void AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore,
+                       std::function<void(InvitationChoice)> answered) override;
     void Print(const std::string& line);
     // A progress text: on a terminal one line rewritten in place until `final`, otherwise a line
     // of its own.

@@ -64,7 +64,7 @@ void BuildMainMenu(MainWindow& w) {
     Add(users, "&Envoyer un Message Personnel", [&w] { PromptInstantMessage(w); });
     Add(users, "&Ajouter l'Utilisateur aux Favoris", [&w] { PromptAddHotListUser(w); });
     Add(users, "&Visualiser les infos de l'Utilisateurs", [&w] { PromptUserInfo(w); });
-    Add(users, "&Rejoindre une Salle de Discussion", RequiringConnection(c, [] {}));
+    Add(users, "&Rejoindre une Salle de Discussion", RequiringConnection(c, [&c] { c.channels.list.Open(); }));
     Add(users, "&Voir la liste des Ignorés", [&w] { ShowIgnoreList(w); });
 
     QMenu* help = bar->addMenu(QStringLiteral("A&ide"));

@@ -197,16 +197,28 @@ std::optional<std::string> QtUiPort::AskText(const std::string& caption, const s
     });
 }
 
-UiPort::InvitationChoice QtUiPort::AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic,
-                                                 bool canIgnore) {
-    if (shuttingDown_) return InvitationChoice::Decline;
-    return OnGuiThread([&] {
-        InvitationBox box(inviter, channel, topic, canIgnore, mainWindow_.data());
-        box.exec();
-        if (box.clickedButton() == box.AcceptButton()) return InvitationChoice::Accept;
-        if (box.IgnoreButton() && box.clickedButton() == box.IgnoreButton()) return InvitationChoice::IgnoreUser;
-        return InvitationChoice::Decline;
-    });
+void QtUiPort::AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore,
+                             std::function<void(InvitationChoice)> answered) {
+    auto ask = [this, inviter, channel, topic, canIgnore, answered = std::move(answered)] {
+        if (shuttingDown_) return answered(InvitationChoice::Decline);
+        // Not modal: the server's messages go on being handled in the main loop meanwhile, and
+        // the answer is taken when a button ends the box.
+        auto* box = new InvitationBox(inviter, channel, topic, canIgnore, mainWindow_.data());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        connect(box, &QDialog::finished, box, [box, answered] {
+            QAbstractButton* clicked = box->clickedButton();
+            if (clicked && clicked == box->AcceptButton()) return answered(InvitationChoice::Accept);
+            if (clicked && clicked == box->IgnoreButton()) return answered(InvitationChoice::IgnoreUser);
+            answered(InvitationChoice::Decline);
+        });
+        box->show();
+    };
+    if (QThread::currentThread() == thread()) {
+        ask();
+    } else {
+        QMetaObject::invokeMethod(this, std::move(ask), Qt::QueuedConnection);
+    }
 }
 
 bool QtUiPort::AskBothFirewalledDownload(const std::string& remoteName) {

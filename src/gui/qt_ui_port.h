@@ -39,8 +39,8 @@ public:
     ExistingFile AskExistingFile(const std::string& baseName) override;
     bool AskPartialTransfer(const std::string& baseName) override;
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt, std::size_t maxLength) override;
-    InvitationChoice AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic,
-                                   bool canIgnore) override;
+    void AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore,
+                       std::function<void(InvitationChoice)> answered) override;
     // What "Configurer Proxy..." on the wizard's first page opens.
     void SetProxySettingsOpener(std::function<void()> open) { openProxySettings_ = std::move(open); }
     // The wizard's last page leaves the screen (another dialog, such as the connecting dialog,

@@ -25,13 +25,9 @@ constexpr std::size_t kNameWidth = 19;
 
 std::string FromChatPage(Client& client, ChatPage& page) {
     ChatWindowPage* current = page.PageOf(&client.chat.Current());
-    if (!current || !current->UserList() || !current->Window().users) return {};
-    QModelIndexList rows = current->UserList()->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return {};
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    const auto& users = current->Window().users->Rows();
-    const int row = rows.front().row();
-    return row >= 0 && row < static_cast<int>(users.size()) ? users[static_cast<std::size_t>(row)]->name : std::string();
+    if (!current) return {};
+    const std::vector<std::string> users = current->SelectedUsers();
+    return users.empty() ? std::string() : users.front();
 }
 
 std::string FromTransfersPage(Client& client, TransfersPage& page) {

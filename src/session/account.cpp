@@ -19,6 +19,7 @@ bool LoadAccount(Session& c) {
 void ApplyColorScheme(Session& c, const std::string& schemeName) {
     c.schemes.SelectCurrent(schemeName);
     c.rt.state.EditSettings()->currentScheme = c.schemes.Current().name;
+    c.chat.RedrawTopicsAndCounts();
     Q_EMIT c.chat.schemeApplied();
 }
 

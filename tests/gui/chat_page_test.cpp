@@ -1,12 +1,15 @@
 #include "gui/pages/chat_page.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -23,6 +26,9 @@
 #include "gui/chat/chat_view_widget.h"
 #include "gui/pages/channel_list_window.h"
 #include "gui/preferences/themes_page.h"
+#include "gui/selected_user_name.h"
+#include "platform/socket.h"
+#include "session/account.h"
 #include "support/test_profile.h"
 #include "support/test_window.h"
 
@@ -259,6 +265,141 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_FALSE(page.LeaveButton()->isEnabled());
     EXPECT_FALSE(page.InviteButton()->isEnabled());
     EXPECT_EQ(page.Tabs()->count(), 1);
+}
+
+// A line typed into a channel's input can close that very window: /part and /leave, or a line
+// whose sending fails, which ends the connection and with it every channel window. The page goes
+// after the key press is over, and "Private" is shown.
+TEST(ChatPage, ALineThatClosesItsOwnWindowLeavesTheInputWhole) {
+    struct Case {
+        const char* typed;
+        bool sendFails;
+    };
+    for (const Case& c : {Case{"/part", false}, Case{"/leave", false}, Case{"hello all", true}}) {
+        SCOPED_TRACE(c.typed);
+        Window w;
+        gui::ChatPage& page = Page(w);
+        w.window.ShowPage(1, false);
+        int ends[2] = {-1, -1};
+        if (c.sendFails) {
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+            ::close(ends[1]);  // the server is gone: the next frame fails
+            w.client.link.Attach(platform::Socket(ends[0]));
+            w.client.state.connected = true;
+        }
+        w.client.channels.OnChannelJoined({"#jazz"});
+        w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
+        QCoreApplication::processEvents();
+        gui::ChatWindowPage* channelPage = page.PageOf(w.client.chat.Find("#jazz"));
+        ASSERT_NE(channelPage, nullptr);
+        QPointer<gui::ChatInput> input = channelPage->Input();
+        input->setFocus();
+        QTest::keyClicks(input, QString::fromLatin1(c.typed));
+        QTest::keyPress(input, Qt::Key_Return);
+        EXPECT_EQ(w.client.chat.Find("#jazz"), nullptr);
+        ASSERT_FALSE(input.isNull()) << "the input was deleted inside its own key press";
+        QTest::keyRelease(input, Qt::Key_Return);
+        EXPECT_EQ(page.PageOf(&w.client.chat.Current()), page.PersonalPage());
+        // Deleted later, as the main loop would: the test's own loop does not run deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(input.isNull()) << "the closed page is not left behind";
+        EXPECT_EQ(page.Tabs()->count(), 1);
+        EXPECT_FALSE(page.LeaveButton()->isEnabled());
+        EXPECT_TRUE(page.PersonalPage()->isVisible());
+        if (c.sendFails) {
+            EXPECT_FALSE(w.client.state.connected) << "the failed send ended the connection";
+        }
+    }
+}
+
+// The user list acts on the rows as they stand on the screen: a join not yet drawn does not move
+// the double-click, the menu or the name the prompts offer onto another user.
+TEST(ChatPage, TheUserListActsOnTheRowTheUserSees) {
+    Window w;
+    gui::ChatPage& page = Page(w);
+    w.window.ShowPage(MainViewModel::ChatPage, true);
+    w.client.channels.OnChannelJoined({"#jazz"});
+    for (const char* user : {"kim", "lou"}) w.client.channels.OnUserEntry({"#jazz", user, 1, 8});
+    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    ASSERT_NE(jazz, nullptr);
+    jazz->users->Flush();
+    gui::ChatWindowPage* channelPage = page.PageOf(jazz);
+    ASSERT_NE(channelPage, nullptr);
+    QTableView* list = channelPage->UserList();
+    ASSERT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("kim"));
+    list->selectRow(0);
+    // "ana" sorts first; the core has her, the view not yet.
+    w.client.channels.OnUserEntry({"#jazz", "ana", 1, 8});
+    ASSERT_EQ(jazz->users->Rows().front()->name, "ana");
+    ASSERT_EQ(list->model()->index(0, 0).data().toString(), QStringLiteral("kim"));
+    EXPECT_EQ(channelPage->SelectedUsers(), std::vector<std::string>{"kim"});
+    EXPECT_EQ(gui::SelectedUserName(w.window), "kim");
+    // A double-click opens the conversation with the user on that row.
+    Q_EMIT list->doubleClicked(list->model()->index(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_NE(w.client.instantMessages.Find("kim"), nullptr);
+    EXPECT_EQ(w.client.instantMessages.Find("ana"), nullptr);
+}
+
+// A scheme change draws a channel's topic and its count line again, in the new colours.
+TEST(ChatPage, ASchemeChangeDrawsTheTopicAndTheCountLineAgain) {
+    Window w;
+    w.client.channels.OnChannelJoined({"#jazz"});
+    w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
+    w.client.channels.OnTopic({"#jazz", "late night"});
+    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    ASSERT_NE(jazz, nullptr);
+    gui::ChatWindowPage* channelPage = Page(w).PageOf(jazz);
+    ASSERT_NE(channelPage, nullptr);
+    w.client.schemes.custom.SetSchemeColor("Number of Channel Users", chat::Rgb(1, 2, 3), true);
+    w.client.schemes.custom.SetSchemeColor("Topic", chat::Rgb(4, 5, 6), true);
+    session::ApplyColorScheme(w.client.session, chat::kSchemeCustom);
+    QCoreApplication::processEvents();
+    auto firstColour = [](gui::ChatViewWidget* view) {
+        QTextCursor at(view->document());
+        at.setPosition(1);
+        return at.charFormat().foreground().color();
+    };
+    ASSERT_FALSE(jazz->userCountView.Lines().empty());
+    EXPECT_EQ(jazz->userCountView.PlainText().trimmed(), QStringLiteral("1 user in channel."));
+    EXPECT_EQ(firstColour(channelPage->UserCount()), QColor(1, 2, 3));
+    EXPECT_EQ(jazz->topicView.PlainText().trimmed(), QStringLiteral("#jazz:   late night"));
+    EXPECT_EQ(firstColour(channelPage->Topic()), QColor(4, 5, 6));
+}
+
+// The main menu's entry opens the channel list; "&Rejoindre" with a row only highlighted (moved
+// to, nothing selected) joins that row: here a joined channel, whose window is shown.
+TEST(ChannelListWindow, OpenedFromTheMenuJoinsTheHighlightedRow) {
+    Window w;
+    QAction* entry = w.Action(QStringLiteral("&Rejoindre une Salle de Discussion"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(w.ui.Texts("alert"), std::vector<std::string>{"You must first connect to the server!"});
+    EXPECT_FALSE(w.client.channels.list.IsOpen());
+
+    w.client.state.connected = true;
+    w.client.channels.OnChannelJoined({"#jazz"});
+    w.client.chat.Activate(w.client.chat.Personal());
+    entry->trigger();
+    QCoreApplication::processEvents();
+    auto* window = w.window.findChild<gui::ChannelListWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(w.client.channels.list.IsOpen());
+    EXPECT_TRUE(window->isVisible());
+    w.client.channels.list.AddEntry("#blues", 3, "", 0);
+    w.client.channels.list.AddEntry("#jazz", 5, "", 0);
+    QTableView* table = window->List();
+    table->clearSelection();
+    table->selectionModel()->setCurrentIndex(table->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    QPushButton* join = nullptr;
+    for (auto* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("&Rejoindre")) join = b;
+    }
+    ASSERT_NE(join, nullptr);
+    QTest::mouseClick(join, Qt::LeftButton);
+    EXPECT_EQ(&w.client.chat.Current(), w.client.chat.Find("#jazz"));
+    EXPECT_FALSE(w.client.channels.list.IsOpen());
 }
 
 TEST(ChannelListWindow, TheCreationAreaGrowsTheWindowAndLeavesTheListItsRoom) {

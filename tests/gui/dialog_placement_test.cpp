@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <future>
 
 #include "gui/chat/instant_message_windows.h"
 #include "gui/connecting_dialog.h"
+#include "gui/invitation_box.h"
 #include "gui/library/rename_dialog.h"
 #include "gui/notification_box.h"
 #include "gui/people_prompts.h"
@@ -201,4 +204,37 @@ TEST(DialogPlacement, TheRenameFieldShowsTheWholeName) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Rename file?"));
         EXPECT_EQ(dialog->labelText(), QStringLiteral("New file name:"));
     }
+}
+
+// An invitation is asked without holding the program: the call returns with the box up and not
+// modal, each box answers when one of its buttons ends it, and closing one declines.
+TEST(DialogPlacement, InvitationsAskWithoutHoldingTheProgram) {
+    Window w;
+    gui::QtUiPort port;
+    port.SetMainWindow(&w.window, [] { return true; });
+    using Choice = UiPort::InvitationChoice;
+    std::vector<std::pair<std::string, Choice>> answers;
+    auto ask = [&](const std::string& channel, bool canIgnore) {
+        port.AskInvitation("kim", channel, "late night", canIgnore, [&answers, channel](Choice c) { answers.emplace_back(channel, c); });
+    };
+    ask("#jazz", true);
+    ask("#blues", false);
+    std::vector<gui::InvitationBox*> boxes;
+    for (auto* box : w.window.findChildren<gui::InvitationBox*>()) {
+        if (box->isVisible()) boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (auto* box : boxes) EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    gui::InvitationBox* jazz = boxes[0]->IgnoreButton() ? boxes[0] : boxes[1];
+    gui::InvitationBox* blues = jazz == boxes[0] ? boxes[1] : boxes[0];
+    EXPECT_EQ(blues->IgnoreButton(), nullptr);
+
+    QPointer<gui::InvitationBox> gone = jazz;
+    jazz->AcceptButton()->click();
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, Choice>>{{"#jazz", Choice::Accept}}));
+    EXPECT_TRUE(RunUntil([&] { return gone.isNull(); }, 5s));
+    blues->close();
+    EXPECT_EQ(answers.back(), (std::pair<std::string, Choice>{"#blues", Choice::Decline}));
 }

@@ -110,6 +110,37 @@ TEST(HotListPage, TheInformationLineAndTheUserField) {
     EXPECT_EQ(page.Browser()->model()->index(0, 0).data().toString(), "Populating list for user: lou ...");
 }
 
+// A user picked in either list is the one "&Parcourir" browses; a list drawn again later leaves
+// what the field holds.
+TEST(HotListPage, PickingAUserFillsTheFieldThatParcourirBrowses) {
+    Window w;
+    w.profile.Write(chat::kHotListFile, "kim\nana\n");
+    session::LoadHotList(w.client.session);
+    w.client.hotList.ShowOnline("kim", 10);
+    w.window.ShowPage(MainViewModel::HotListPage, true);
+    QCoreApplication::processEvents();
+    gui::HotListPage& page = Page(w);
+    auto click = [](QTreeWidget* list, const QString& name) {
+        auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    };
+    click(page.OfflineList(), "ana");
+    EXPECT_EQ(page.UserField()->text(), "ana");
+    page.UserField()->setText("lou");
+    w.client.hotList.ShowOnline("ana", 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.UserField()->text(), "lou") << "a list drawn again is not a pick";
+
+    click(page.OnlineList(), "kim");
+    EXPECT_EQ(page.UserField()->text(), "kim");
+    EXPECT_EQ(gui::SelectedUserName(w.window), "kim");
+    QTest::mouseClick(page.BrowseButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page.Browser()->model()->rowCount(), 1);
+    EXPECT_EQ(page.Browser()->model()->index(0, 0).data().toString(), "Populating list for user: kim ...");
+}
+
 TEST(SelectedUserName, FromTheCurrentChannelsUserList) {
     Window w;
     w.client.channels.OnChannelJoined({"#jazz"});

@@ -64,6 +64,9 @@ TEST(PeopleWindows, InstantMessageWindowPerPartner) {
     EXPECT_TRUE(kim->Input()->text().isEmpty());
     QTest::keyClick(kim->Input(), Qt::Key_Up);
     EXPECT_EQ(kim->Input()->text(), QStringLiteral("hello kim"));
+    EXPECT_EQ(record->history.Entries(), std::vector<std::string>{"hello kim"}) << "a line is remembered once";
+    QTest::keyClick(kim->Input(), Qt::Key_Up);
+    EXPECT_EQ(kim->Input()->text(), QString()) << "before the only line: cleared";
 
     // The ignore button ignores and closes; the next window offers the opposite.
     kim->IgnoreButton()->click();

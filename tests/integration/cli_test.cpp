@@ -198,6 +198,48 @@ TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
     EXPECT_TRUE(cli.Wait(10s).has_value() || !cli.Running());
 }
 
+// /part on standard input leaves the channel and the program runs on: a message sent to it
+// afterwards is still printed.
+TEST(CommandLine, PartOnStandardInputLeavesTheChannelAndRunsOn) {
+    devserver::DevServer server;
+    ASSERT_TRUE(server.Ok());
+    test::NetworkUser ann(server, "ann", 8);
+    ASSERT_TRUE(ann.GoOnline(server));
+    ann.client->channels.JoinOrShow("#cli");
+    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.Find("#cli") != nullptr; }));
+
+    test::TestProfile carl;
+    const fs::path input = carl.path() / "input.txt", output = carl.path() / "output.txt";
+    ASSERT_TRUE(platform::WriteFileAtomically(input, "bye all\n/part\n", carl.path() / "input.tmp"));
+    std::vector<std::string> argv{"/bin/sh",
+                                  "-c",
+                                  "exec \"$0\" \"$@\" < \"$IN\" > \"$OUT\"",
+                                  TANDRIL_CLI_BINARY,
+                                  "--profile",
+                                  carl.path().string(),
+                                  "--redirector",
+                                  "127.0.0.1:" + std::to_string(server.RedirectorPort()),
+                                  "--user=carl",
+                                  "--password=pw",
+                                  "--join=cli"};
+    test::ChildProcess cli(argv, {"IN=" + input.string(), "OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
+    auto printed = [&](const std::string& text) {
+        return test::RunUntil([&] { return platform::ReadWholeFile(output).value_or("").find(text) != std::string::npos; });
+    };
+    ASSERT_TRUE(test::RunUntil([&] {
+        for (const auto& l : ann.client->chat.Find("#cli")->chatView.Lines()) {
+            if (l.plain.trimmed().toStdString() == "<carl> bye all") return true;
+        }
+        return false;
+    })) << platform::ReadWholeFile(output).value_or("");
+    EXPECT_TRUE(test::RunUntil([&] { return server.ChannelMembers("#cli") == std::vector<std::string>{"ann"}; }));
+    chat::RunChatLine(ann.client->channels, ann.client->chat.Personal(), "/msg carl still there?");
+    EXPECT_TRUE(printed("still there?")) << platform::ReadWholeFile(output).value_or("");
+    EXPECT_TRUE(cli.Running());
+    cli.Signal(SIGTERM);
+    EXPECT_TRUE(cli.Wait(10s).has_value() || !cli.Running());
+}
+
 // While the library inspects new files the command line shows one progress line, not a line per
 // file: rewritten in place on a terminal, a line every few seconds (and the last) into a file.
 TEST(CommandLine, TheLibraryShowsItsProgressOnOneLine) {

@@ -150,3 +150,17 @@ TEST(IgnoreList, InvitationsIgnoreButtonIgnoresTheInviter) {
     EXPECT_TRUE(session::IsIgnored(bob.session(), "ann"));
     EXPECT_EQ(bob.client->chat.Find("#party"), nullptr);
 }
+
+// The server takes names in any letter case: unignoring "ANN" takes away the row and the run's
+// memory of "ann" alike.
+TEST(IgnoreList, UnignoringTakesTheNameAwayInAnyLetterCase) {
+    test::Session s;
+    chat::IgnoreList& list = s.client->ignoreList;
+    list.OpenDialog();
+    session::IgnoreUser(s.client->session, "ann");
+    ASSERT_EQ(list.Rows(), Rows{"ann"});
+    ASSERT_TRUE(session::IsIgnored(s.client->session, "ann"));
+    session::UnignoreUser(s.client->session, "ANN");
+    EXPECT_TRUE(list.Rows().empty());
+    EXPECT_FALSE(session::IsIgnored(s.client->session, "ann"));
+}

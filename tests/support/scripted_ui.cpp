@@ -95,18 +95,37 @@ std::optional<std::string> ScriptedUi::AskText(const std::string& caption, const
     return answer;
 }
 
-UiPort::InvitationChoice ScriptedUi::AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool) {
-    InvitationChoice answer = InvitationChoice::Decline;
+void ScriptedUi::AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool,
+                               std::function<void(InvitationChoice)> answered) {
+    std::optional<InvitationChoice> answer;
     {
         std::scoped_lock lock(lock_);
         if (!invitationAnswers.empty()) {
             answer = invitationAnswers.front();
             invitationAnswers.pop_front();
+        } else {
+            invitationsUp_.push_back(answered);
         }
     }
     Record({"invitation", "User " + inviter + " has invited you to a chat room! " + channel + " " + topic, "Invitation à une Discussion!"});
-    if (whileAsking) whileAsking();
-    return answer;
+    if (answer) answered(*answer);
+}
+
+std::size_t ScriptedUi::InvitationsUp() const {
+    std::scoped_lock lock(lock_);
+    return invitationsUp_.size();
+}
+
+bool ScriptedUi::AnswerInvitation(InvitationChoice choice) {
+    std::function<void(InvitationChoice)> answered;
+    {
+        std::scoped_lock lock(lock_);
+        if (invitationsUp_.empty()) return false;
+        answered = std::move(invitationsUp_.front());
+        invitationsUp_.pop_front();
+    }
+    answered(choice);
+    return true;
 }
 
 bool ScriptedUi::AskPartialTransfer(const std::string& baseName) {

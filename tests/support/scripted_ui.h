@@ -45,10 +45,14 @@ public:
     // Input boxes: the texts typed, in order; once they run out a box is cancelled.
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt, std::size_t maxLength) override;
     std::deque<std::optional<std::string>> textAnswers;
-    // Invitations: answered in order, then declined.
-    InvitationChoice AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic,
-                                   bool canIgnore) override;
+    // Invitations: answered at once from these, in order; once they run out a question stays up
+    // (as a box would) until the test answers it with AnswerInvitation, oldest first.
+    void AskInvitation(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore,
+                       std::function<void(InvitationChoice)> answered) override;
     std::deque<InvitationChoice> invitationAnswers;
+    std::size_t InvitationsUp() const;
+    // False when no question is up. Run on the thread that asked (the GUI thread).
+    bool AnswerInvitation(InvitationChoice choice);
     // The wizard's pages, answered in order; once the script runs out a page is cancelled.
     std::deque<std::function<WizardButton(WizardPage, WizardData&)>> wizardScript;
     int dataPortAnswer = 0;
@@ -80,6 +84,7 @@ public:
 private:
     mutable std::mutex lock_;
     std::vector<Event> events_;
+    std::deque<std::function<void(InvitationChoice)>> invitationsUp_;
     std::deque<Answer> script_;
 };
 

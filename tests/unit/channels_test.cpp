@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 
+#include "chat/channel_list.h"
 #include "chat/channels_file.h"
 #include "platform/atomic_file.h"
 #include "protocol/chat_messages.h"
@@ -143,4 +146,102 @@ TEST(ChatMessages, HostileFramesAreDroppedOrCut) {
     EXPECT_TRUE(f.sent.frames.empty());
     EXPECT_EQ(f.windows.Windows().size(), 2u);
     EXPECT_EQ(FileText(f.profile.path()), "<missing>");
+}
+
+namespace {
+
+std::vector<std::string> ListedNames(const ChannelList& list) {
+    std::vector<std::string> names;
+    for (const auto& row : list.Rows()) names.push_back(row.name);
+    return names;
+}
+
+}  // namespace
+
+// Each channel entry goes before the first row whose name is not less than its own (any case); a
+// name already listed exactly is dropped, another letter case is not.
+TEST(ChannelList, EntriesGoBeforeTheFirstNameNotLessThanTheirs) {
+    struct Case {
+        std::vector<std::string> sent;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {{"#b", "#a", "#c"}, {"#a", "#b", "#c"}},
+        {{"#Jazz", "#jazz", "#JAZZ"}, {"#JAZZ", "#jazz", "#Jazz"}},  // equal names: the newest first
+        {{"#rock", "#rock", "#Rock", "#rock"}, {"#Rock", "#rock"}},
+        {{"#ab", "#a", "#abc", "#B"}, {"#a", "#ab", "#abc", "#B"}},
+    };
+    for (const Case& c : cases) {
+        ChatFixture f;
+        f.Connect();
+        f.channels.list.Open();
+        for (const auto& name : c.sent) f.channels.list.AddEntry(name, 1, "", 0);
+        EXPECT_EQ(ListedNames(f.channels.list), c.listed) << testing::PrintToString(c.sent);
+    }
+}
+
+// After the user count column orders the rows, a new entry still goes where the walk from the top
+// finds its place, not where bisecting rows in another order would put it; back in name order
+// (the view toggled) a flood of thousands ends sorted, repeats dropped.
+TEST(ChannelList, EntriesAfterASortAndAFloodKeepTheirPlaces) {
+    ChatFixture f;
+    f.Connect();
+    ChannelList& list = f.channels.list;
+    list.Open();
+    list.AddEntry("#c", 4, "", 0);
+    list.AddEntry("#a", 2, "", 0);
+    list.AddEntry("#z", 1, "", 0);
+    list.AddEntry("#b", 3, "", 0);
+    list.HeaderClicked(1);
+    ASSERT_EQ(ListedNames(list), (std::vector<std::string>{"#z", "#a", "#b", "#c"}));
+    list.AddEntry("#bb", 5, "", 0);  // "#z" is the first row not less than it
+    list.AddEntry("#d", 5, "", 0);
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"#bb", "#d", "#z", "#a", "#b", "#c"}));
+    list.HeaderClicked(0);
+    list.AddEntry("#ba", 1, "", 0);
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"#a", "#b", "#ba", "#bb", "#c", "#d", "#z"}));
+
+    list.ToggleView();
+    std::vector<std::string> flood;
+    for (int i = 0; i < 20000; ++i) flood.push_back("#chan" + std::to_string(i));
+    std::mt19937 random(25);
+    std::shuffle(flood.begin(), flood.end(), random);
+    for (const auto& name : flood) list.AddEntry(name, 1, "", 0);
+    for (int i = 0; i < 20000; i += 7) list.AddEntry(flood[static_cast<std::size_t>(i)], 9, "again", 0);
+    std::vector<std::string> names = ListedNames(list);
+    EXPECT_EQ(names.size(), flood.size());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_TRUE(std::none_of(list.Rows().begin(), list.Rows().end(), [](const ChannelListRow& r) { return r.topic == "again"; }));
+}
+
+// An invitation is asked without waiting for the answer, one question per channel (any letter
+// case) at a time; each answer is acted on when it comes, and frees its channel for another.
+TEST(Invitations, OneQuestionPerChannelAnsweredWhenTheUserChooses) {
+    ChatFixture f;
+    f.Connect();
+    using Choice = UiPort::InvitationChoice;
+    auto invite = [&](const std::string& payload) {
+        auto invitation = Invitation::Decode(payload);
+        ASSERT_TRUE(invitation) << payload;
+        OnInvitation(f.channels, *invitation);
+    };
+    invite("bob #room \"come in\"");
+    invite("cat #ROOM \"here too\"");
+    invite("cat #other \"next door\"");
+    EXPECT_EQ(f.ui.Texts("invitation").size(), 2u);
+    EXPECT_EQ(f.ui.InvitationsUp(), 2u);
+    EXPECT_TRUE(f.sent.frames.empty()) << "nothing is answered before the user chooses";
+
+    ASSERT_TRUE(f.ui.AnswerInvitation(Choice::Accept));
+    EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{431, "bob #room"}, {400, "#room"}}));
+    f.sent.frames.clear();
+    invite("dan #room \"once more\"");
+    EXPECT_EQ(f.ui.InvitationsUp(), 2u) << "#room's question was answered: it may be asked again";
+    ASSERT_TRUE(f.ui.AnswerInvitation(Choice::Decline));
+    EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{432, "cat #other \"next door\""}}));
+
+    // A window for the channel by the time the invitation comes: nothing is asked.
+    f.windows.Create("#joined");
+    invite("eve #joined \"hi\"");
+    EXPECT_EQ(f.ui.InvitationsUp(), 1u);
 }

@@ -7,12 +7,12 @@
 
 namespace tandril::gui {
 
-ChatInput::ChatInput(chat::InputHistory& history, QWidget* parent) : QLineEdit(parent), history_(history) {
+ChatInput::ChatInput(chat::InputHistory& history, QWidget* parent) : QLineEdit(parent), history_(&history) {
     setMaxLength(static_cast<int>(chat::kMaxInputLine));
+    // Last thing done here: the line may close the window, and with it this input's history.
     connect(this, &QLineEdit::returnPressed, this, [this] {
         QString line = text();
         clear();
-        history_.RememberTyped(line.toStdString());
         Q_EMIT lineEntered(line);
     });
     // The line's own menu, in the words of the rest of the program.
@@ -34,9 +34,9 @@ void ChatInput::Show(const std::optional<std::string>& entry) {
 
 void ChatInput::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up) {
-        Show(history_.BrowseOlder());
+        if (history_) Show(history_->BrowseOlder());
     } else if (event->key() == Qt::Key_Down) {
-        Show(history_.BrowseNewer());
+        if (history_) Show(history_->BrowseNewer());
     } else {
         QLineEdit::keyPressEvent(event);
     }

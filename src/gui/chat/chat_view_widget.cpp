@@ -27,7 +27,7 @@ chat::ScrollState ReadScroll(const QTextBrowser& view) {
 }  // namespace
 
 ChatViewWidget::ChatViewWidget(const chat::ChatView& view, std::function<void(const QUrl&)> openUrl, QWidget* parent)
-    : QTextBrowser(parent), view_(view), openUrl_(std::move(openUrl)) {
+    : QTextBrowser(parent), view_(&view), openUrl_(std::move(openUrl)) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
@@ -42,6 +42,11 @@ ChatViewWidget::ChatViewWidget(const chat::ChatView& view, std::function<void(co
     connect(&view, &chat::ChatView::lineAppended, this, &ChatViewWidget::OnLineAppended);
     connect(&view, &chat::ChatView::cleared, this, &QTextBrowser::clear);
     Redraw();
+}
+
+void ChatViewWidget::Detach() {
+    if (view_) disconnect(view_, nullptr, this, nullptr);
+    view_ = nullptr;
 }
 
 void ChatViewWidget::SetSingleLine(bool single) {
@@ -60,8 +65,9 @@ void ChatViewWidget::ApplyScheme(const chat::ColorScheme& scheme) {
 
 void ChatViewWidget::Redraw() {
     clear();
-    for (const auto& line : view_.Lines()) DrawLine(line);
-    DropFromStart(view_.HeadTrim());
+    if (!view_) return;
+    for (const auto& line : view_->Lines()) DrawLine(line);
+    DropFromStart(view_->HeadTrim());
 }
 
 void ChatViewWidget::DropFromStart(int characters) {
@@ -110,9 +116,10 @@ void ChatViewWidget::DrawLine(const chat::ChatViewLine& line) {
 }
 
 void ChatViewWidget::OnLineAppended(int drop) {
+    if (!view_ || view_->Lines().empty()) return;
     chat::ScrollState before = ReadScroll(*this);
     DropFromStart(drop);
-    DrawLine(view_.Lines().back());
+    DrawLine(view_->Lines().back());
     chat::ScrollState after = ReadScroll(*this);
     chat::ScrollDecision decision = chat::ScrollAfterAppend(before, after);
     QScrollBar* bar = verticalScrollBar();

@@ -18,6 +18,8 @@ public:
     void ApplyScheme(const chat::ColorScheme& scheme);
     // One-line views (topic, user count) show their last line without scroll bars.
     void SetSingleLine(bool single);
+    // The view is going with its window: what is drawn stays, nothing more is read from it.
+    void Detach();
 
 private:
     void OnLineAppended(int drop);
@@ -25,7 +27,7 @@ private:
     void DrawLine(const chat::ChatViewLine& line);
     void DropFromStart(int characters);
 
-    const chat::ChatView& view_;
+    const chat::ChatView* view_;
     std::function<void(const QUrl&)> openUrl_;
 };
 

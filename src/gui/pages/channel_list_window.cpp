@@ -80,6 +80,8 @@ ChannelListWindow::ChannelListWindow(Client& client, QWidget* parent) : QDialog(
 void ChannelListWindow::JoinSelected() {
     std::vector<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    // Nothing selected but a row highlighted (moved to with the keyboard): that row is meant.
+    if (rows.empty() && table_->currentIndex().isValid()) rows.push_back(table_->currentIndex().row());
     client_.channels.list.Join(rows);
 }
 

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/client.h"
 #include "chat/channel_list.h"
@@ -23,7 +24,7 @@ namespace tandril::gui {
 
 ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, const std::function<void(const QUrl&)>& openUrl,
                                QWidget* parent)
-    : QWidget(parent), client_(client), window_(window) {
+    : QWidget(parent), client_(client), window_(&window) {
     setObjectName(QString::fromStdString(window.name));
     topic_ = new ChatViewWidget(window.topicView, openUrl, this);
     topic_->SetSingleLine(true);
@@ -47,16 +48,16 @@ ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, cons
         users_->verticalHeader()->setDefaultSectionSize(users_->fontMetrics().height() + 4);
         users_->horizontalHeader()->setSectionsClickable(true);
         new ListColumns(users_, {{75, ColumnFit::Stretch}, {50}, {60}});
-        connect(users_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                [this](int column) { window_.users->HeaderClicked(column); });
+        connect(users_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+            if (window_) window_->users->HeaderClicked(column);
+        });
         users_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(users_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowUserMenu(at); });
-        // A double-click talks to the user: their instant-message window.
+        // A double-click talks to the user on that row: their instant-message window.
         connect(users_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-            const auto& rows = window_.users->Rows();
-            if (index.row() >= 0 && index.row() < static_cast<int>(rows.size()))
-                session::RunUserAction(client_.session, session::UserAction::InstantMessage,
-                                       rows[static_cast<std::size_t>(index.row())]->name);
+            if (!window_) return;
+            std::string user = window_->users->ShownName(index.row());
+            if (!user.empty()) session::RunUserAction(client_.session, session::UserAction::InstantMessage, user);
         });
         count_ = new ChatViewWidget(window.userCountView, openUrl, side);
         count_->SetSingleLine(true);
@@ -70,20 +71,41 @@ ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, cons
         layout->addWidget(view_, 1);
     }
     layout->addWidget(input_);
-    connect(input_, &ChatInput::lineEntered, this,
-            [this](const QString& line) { chat::RunChatLine(client_.channels, window_, line.toStdString()); });
+    // The line may close this window (/part, or a send that fails and disconnects): nothing of the
+    // window is touched after it ran.
+    connect(input_, &ChatInput::lineEntered, this, [this](const QString& line) {
+        if (!window_) return;
+        const std::string text = line.toStdString();
+        window_->RememberTyped(text);
+        chat::RunChatLine(client_.channels, *window_, text);
+    });
     ApplyScheme();
+}
+
+std::vector<std::string> ChatWindowPage::SelectedUsers() const {
+    std::vector<std::string> names;
+    if (!window_ || !users_ || !window_->users) return names;
+    QModelIndexList rows = users_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : rows) {
+        if (std::string name = window_->users->ShownName(index.row()); !name.empty()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void ChatWindowPage::Detach() {
+    window_ = nullptr;
+    input_->Detach();
+    topic_->Detach();
+    view_->Detach();
+    if (count_) count_->Detach();
+    if (users_) users_->setModel(nullptr);
 }
 
 // The user list's menu: each entry acts on the selected users. The entries whose part is not there
 // yet are shown greyed.
 void ChatWindowPage::ShowUserMenu(const QPoint& at) {
-    std::vector<std::string> selected;
-    for (const QModelIndex& index : users_->selectionModel()->selectedRows()) {
-        const auto& rows = window_.users->Rows();
-        if (index.row() >= 0 && index.row() < static_cast<int>(rows.size()))
-            selected.push_back(rows[static_cast<std::size_t>(index.row())]->name);
-    }
+    const std::vector<std::string> selected = SelectedUsers();
     if (selected.empty()) return;
     using session::UserAction;
     QMenu menu(this);
@@ -108,6 +130,7 @@ void ChatWindowPage::ShowUserMenu(const QPoint& at) {
 }
 
 void ChatWindowPage::ApplyScheme() {
+    if (!window_) return;
     const chat::ColorScheme& scheme = client_.schemes.Current();
     topic_->ApplyScheme(scheme);
     view_->ApplyScheme(scheme);
@@ -117,7 +140,6 @@ void ChatWindowPage::ApplyScheme() {
     p.setColor(QPalette::Base, QColor(chat::Red(background), chat::Green(background), chat::Blue(background)));
     p.setColor(QPalette::Text, QColor(chat::Red(text), chat::Green(text), chat::Blue(text)));
     input_->setPalette(p);
-    client_.chat.SetTopic(window_, window_.topic);  // drawn again in the scheme's colours
 }
 
 ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWidget* parent)
@@ -157,7 +179,8 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
     connect(invite_, &QPushButton::clicked, this, [this] { chat::InviteToChannel(client_.channels); });
     connect(leave_, &QPushButton::clicked, this, [this] { client_.channels.Leave(client_.chat.Current()); });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(index))) client_.chat.Activate(page->Window());
+        auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(index));
+        if (page && page->Window()) client_.chat.Activate(*page->Window());
     });
     connect(&client.chat, &chat::ChatWindows::windowCreated, this, &ChatPage::AddWindow);
     connect(&client.chat, &chat::ChatWindows::windowClosing, this, &ChatPage::RemoveWindow);
@@ -173,7 +196,7 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
 ChatWindowPage* ChatPage::PageOf(const chat::ChannelWindow* window) const {
     for (int i = 0; i < stack_->count(); ++i) {
         auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(i));
-        if (page && &page->Window() == window) return page;
+        if (page && page->Window() == window) return page;
     }
     return nullptr;
 }
@@ -191,8 +214,11 @@ void ChatPage::RemoveWindow(chat::ChannelWindow* window) {
     int index = stack_->indexOf(page);
     tabs_->removeTab(index);
     stack_->removeWidget(page);
-    // The window's views go with it: the page must not outlive them.
-    delete page;
+    // The window's record goes now, the page later: the key press that closed it (a typed /part)
+    // may still be on its input line's stack.
+    page->Detach();
+    page->hide();
+    page->deleteLater();
     QMetaObject::invokeMethod(
         this, [this] { ShowCurrent(); }, Qt::QueuedConnection);
 }

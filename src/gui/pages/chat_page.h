@@ -4,6 +4,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QPushButton;
 class QStackedWidget;
@@ -34,14 +36,19 @@ public:
     // A channel's user list and its count line; null for "Private".
     QTableView* UserList() const { return users_; }
     ChatViewWidget* UserCount() const { return count_; }
-    chat::ChannelWindow& Window() const { return window_; }
+    // The window shown; null once it has gone.
+    chat::ChannelWindow* Window() const { return window_; }
+    // The names on the user list's selected rows, as shown, in row order.
+    std::vector<std::string> SelectedUsers() const;
     void ApplyScheme();
+    // The window is going: from now on nothing of it is read from this page.
+    void Detach();
 
 private:
     void ShowUserMenu(const QPoint& at);
 
     Client& client_;
-    chat::ChannelWindow& window_;
+    chat::ChannelWindow* window_;
     ChatViewWidget* topic_;
     ChatViewWidget* view_;
     ChatInput* input_;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@ namespace {
 constexpr int kListWidth = 125;  // the hot lists as designed, before the button under them widens them
 
 void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
+    // Drawn again, not picked by the user: the name field keeps what it holds.
+    const QSignalBlocker quiet(list);
     std::vector<QString> selected;
     for (QTreeWidgetItem* item : list->selectedItems()) selected.push_back(item->text(0));
     list->clear();
@@ -125,6 +128,11 @@ QTreeWidget* HotListPage::MakeList(const char* title, bool online) {
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setColumnWidth(0, 95);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The user picked in a list is the one "&Parcourir" browses and the name prompts offer.
+    connect(list, &QTreeWidget::itemSelectionChanged, this, [this, online] {
+        const std::vector<std::string> names = Selected(online);
+        if (!names.empty()) userField_->setText(QString::fromStdString(names.front()));
+    });
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, online](const QPoint& at) {
         if (Selected(online).empty()) return;
         QMenu menu(this);
