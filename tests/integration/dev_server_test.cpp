@@ -93,6 +93,23 @@ TEST(DevServer, RegistersChecksNamesAndLogsIn) {
     EXPECT_EQ(frames.front().type, 7);
 }
 
+// As the network's servers do: a nick they refuse gets 10 "Invalid nick: NAME", and a second
+// session under the same nick ends the older one.
+TEST(DevServer, RefusesNicksAndEndsAnOlderSessionOfTheSameNick) {
+    devserver::DevServer server;
+    RawClient dotted(server.ServerPort());
+    dotted.Send(2, "dot.ted pw 0 \"v2.0 BETA 9.4\" 0 4853 0");
+    EXPECT_EQ(dotted.Receive(), (std::pair<int, std::string>{10, "Invalid nick: dot.ted"}));
+
+    RawClient first(server.ServerPort()), second(server.ServerPort());
+    first.Send(2, "ann pw 0 \"v2.0 BETA 9.4\" 0 4853 0");
+    EXPECT_EQ(first.Receive().first, 3);
+    second.Send(2, "ann pw 0 \"v2.0 BETA 9.4\" 0 4853 0");
+    EXPECT_EQ(second.Receive().first, 3);
+    EXPECT_EQ(first.Receive().first, -1);  // closed
+    EXPECT_TRUE(server.IsOnline("ann"));
+}
+
 TEST(DevServer, LoginRefusalsAndScriptedFrames) {
     devserver::DevServerOptions options;
     options.statsIntervalMs = 20;
