@@ -111,6 +111,7 @@ struct TransferSummary {
     std::string nick;
     std::string localPath;
     TransferState state = TransferState::Connecting;
+    std::uint32_t position = 0;  // bytes of the file there so far
 };
 std::optional<TransferSummary> SummariseTransfer(Transfers& c, bool outbound, std::uint32_t rowId);
 
