@@ -3,6 +3,7 @@
 // routing what the server sends, reconnecting, and what a disconnect or a refused password sets in
 // motion. It owns nothing: the client (the composition root) hands it the parts.
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct Session {
     std::vector<int> dataPortCandidates;
     // How this client upgrades itself when the server offers a newer one.
     upgrade::UpgradeSetup upgrade = upgrade::DefaultUpgradeSetup();
+    // Reachability tests running now, each on a thread of its own.
+    std::atomic<int> connectivityProbes{0};
 };
 
 // Opens the connecting dialog and runs `worker` on a thread of its own.
