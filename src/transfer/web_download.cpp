@@ -233,7 +233,7 @@ void WebFetchWorker(Transfers& c, TransferRecord& r) {
     }
     auto web = ParseWebName(remoteName);
     if (!web) return Fail(c, r);
-    auto address = platform::ResolveHostBlocking(web->host);
+    auto address = c.rt.ResolveHostBlocking(web->host);
     if (!address) {
         Fail(c, r);
         c.rt.ui.ShowAlert(AlertKind::Modal, Format(400, "Unable to resolve address: %s", web->host.c_str()));

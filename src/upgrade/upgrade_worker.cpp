@@ -129,7 +129,7 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     // A name that does not resolve is tried again, but not for ever.
     std::optional<std::uint32_t> address;
     for (int attempt = 1; attempt <= setup.maxLookupAttempts && !rt.state.quitting; ++attempt) {
-        address = platform::ResolveHostBlocking(where.host);
+        address = rt.ResolveHostBlocking(where.host);
         if (address) break;
         rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", where.host.c_str()));
         if (attempt < setup.maxLookupAttempts) rt.Sleep(setup.lookupRetryDelay);
