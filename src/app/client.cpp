@@ -40,6 +40,7 @@ Client::Client(UiPort& uiPort, ClientOptions options)
               transfers,  search,   panel,
               hotList,    userInfo, instantMessages,
               ignoreList, browse,   options.dataPortCandidates} {
+    rt.resolveHost = std::move(options.resolveHost);
     transfers.streams.SetPlayer(&player);
     transfers.listConnection = [this](protocol::PeerCommand command, int socket, const std::string& rest) {
         browse::ListConnection(browse, command, socket, rest);

@@ -41,6 +41,8 @@ struct ClientOptions {
     std::vector<int> dataPortCandidates{6699, 6700, 80, 21, 23};
     // Where the player's sound goes; empty: the desktop's sound server.
     player::SinkFactory sink;
+    // Name lookups; empty: the system's resolver.
+    std::function<std::optional<std::uint32_t>(const std::string& host)> resolveHost;
 };
 
 class Client : public QObject {

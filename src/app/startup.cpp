@@ -104,9 +104,14 @@ void StartupDriver(Client& c) {
     platform::InitNetworking();
     if (link::ConnectServer(c.rt, c.link, &d)) {
         d.SetStatus("Connexion au Serveur...");
-        if (session::LoginToServer(c.session, true)) {
-            session::GoOnline(c.session);
-            return;
+        switch (session::LoginToServer(c.session, true)) {
+            case session::kLoggedIn:
+                session::GoOnline(c.session);
+                return;
+            case session::kUpgradeTookOver:
+                return;  // the upgrade's own worker has the dialog now, and says how it ended
+            default:
+                break;
         }
         d.SetStatus("Impossible de se connecter !");
     } else {

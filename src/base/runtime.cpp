@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/socket.h"
+
 namespace tandril {
 
 namespace {
@@ -19,6 +21,10 @@ std::mt19937 SeededGenerator() {
 Runtime::Runtime(UiPort& uiPort, std::filesystem::path profileFolder, double timeScale)
     : ui(uiPort), store(profileFolder), dialog(gui), timeScale_(timeScale), random_(SeededGenerator()) {
     state.profileFolder = std::move(profileFolder);
+}
+
+std::optional<std::uint32_t> Runtime::ResolveHostBlocking(const std::string& host) const {
+    return resolveHost ? resolveHost(host) : platform::ResolveHostBlocking(host);
 }
 
 Runtime::~Runtime() {

@@ -6,10 +6,12 @@
 
 #include <QObject>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -54,6 +56,11 @@ public:
     // A protocol wait or time-out as this client counts it.
     std::chrono::milliseconds Scaled(std::chrono::milliseconds delay) const;
     unsigned Random();
+    // A host name or dotted address to an IPv4 address; nullopt when it does not resolve. Every
+    // lookup of the client goes through here, so that tests answer names without the system's
+    // resolver (which may ask the network).
+    std::function<std::optional<std::uint32_t>(const std::string& host)> resolveHost;
+    std::optional<std::uint32_t> ResolveHostBlocking(const std::string& host) const;
     void SetStatusText(int part, const std::string& text) { main.SetStatusText(part, text); }
 
     // A part asks for the orderly end of the program (as "Quitter" does); handled on the GUI thread

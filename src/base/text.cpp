@@ -181,8 +181,15 @@ std::string CTimeText(long long secondsSinceEpoch) {
     std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm local{};
     localtime_r(&t, &local);
+    // The C library's fixed English form, whatever locale the user's environment (or Qt) set:
+    // strftime's names would follow LC_TIME.
+    static constexpr const char kDays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int day = local.tm_wday >= 0 && local.tm_wday < 7 ? local.tm_wday : 0;
+    const int month = local.tm_mon >= 0 && local.tm_mon < 12 ? local.tm_mon : 0;
     char buffer[64];
-    std::strftime(buffer, sizeof buffer, "%a %b %e %H:%M:%S %Y\n", &local);
+    std::snprintf(buffer, sizeof buffer, "%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kDays[day], kMonths[month], local.tm_mday, local.tm_hour,
+                  local.tm_min, local.tm_sec, local.tm_year + 1900);
     return buffer;
 }
 

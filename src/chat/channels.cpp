@@ -59,7 +59,11 @@ void Channels::AddUser(ChannelWindow& window, const std::string& user, long long
 }
 
 void Channels::OnUsersEnd(const ChannelUsersEnd& m) {
-    if (ChannelWindow* window = windows.Find(m.channel)) RememberChannel(Folder(), window->name);
+    ChannelWindow* window = windows.Find(m.channel);
+    if (window && !RememberChannel(Folder(), window->name)) {
+        windows.ShowSystemLine(window->name,
+                               Format(255, "Unable to record %s in %s: the file was left as it is.", window->name.c_str(), kChannelsFile));
+    }
 }
 
 void Channels::OnTopic(const ChannelTopic& m) {
@@ -120,7 +124,9 @@ void Channels::CloseChannelWindow(ChannelWindow& window, bool forget, bool sendP
     std::string name = window.name;
     if (sendPart) Send(sender, PartChannel{name});
     windows.Close(window);
-    if (forget) ForgetChannel(Folder(), name);
+    if (forget && !ForgetChannel(Folder(), name)) {
+        windows.ShowSystemLine(Format(255, "Unable to remove %s from %s: the file was left as it is.", name.c_str(), kChannelsFile));
+    }
 }
 
 void Channels::AutoJoinChannels() {

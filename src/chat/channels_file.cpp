@@ -1,5 +1,7 @@
 #include "chat/channels_file.h"
 
+#include <optional>
+
 #include "base/text.h"
 #include "platform/atomic_file.h"
 
@@ -27,6 +29,18 @@ bool Write(const std::filesystem::path& folder, const std::vector<std::string>& 
     return platform::WriteFileAtomically(folder / kChannelsFile, contents, folder / kChannelsScratchFile);
 }
 
+// The file's contents; nullopt with `missing` false when it is there but cannot be read, which
+// is never taken for an empty list (writing would replace the user's channels with one name).
+std::optional<std::string> ReadContents(const std::filesystem::path& folder, bool& missing) {
+    const std::filesystem::path file = folder / kChannelsFile;
+    auto contents = platform::ReadWholeFile(file);
+    missing = false;
+    if (contents) return contents;
+    std::error_code ec;
+    missing = std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadChannelsFile(const std::filesystem::path& folder) {
@@ -37,7 +51,10 @@ std::vector<std::string> ReadChannelsFile(const std::filesystem::path& folder) {
 bool RememberChannel(const std::filesystem::path& folder, std::string_view name) {
     std::string_view wanted = Trim(name);
     if (wanted.empty()) return true;
-    std::vector<std::string> names = ReadChannelsFile(folder);
+    bool missing = false;
+    auto contents = ReadContents(folder, missing);
+    if (!contents && !missing) return false;
+    std::vector<std::string> names = contents ? NamesOf(*contents) : std::vector<std::string>{};
     for (const auto& known : names) {
         if (EqualsNoCase(known, wanted)) return true;
     }
@@ -46,8 +63,9 @@ bool RememberChannel(const std::filesystem::path& folder, std::string_view name)
 }
 
 bool ForgetChannel(const std::filesystem::path& folder, std::string_view name) {
-    auto contents = platform::ReadWholeFile(folder / kChannelsFile);
-    if (!contents) return true;
+    bool missing = false;
+    auto contents = ReadContents(folder, missing);
+    if (!contents) return missing;
     std::string_view unwanted = Trim(name);
     std::vector<std::string> names = NamesOf(*contents);
     std::erase_if(names, [&](const std::string& known) { return EqualsNoCase(known, unwanted); });

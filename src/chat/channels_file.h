@@ -19,9 +19,10 @@ inline constexpr std::size_t kMaxChannelsLine = 510;
 // blanks; blank lines are skipped. A missing or unreadable file reads as no names.
 std::vector<std::string> ReadChannelsFile(const std::filesystem::path& folder);
 // Adds `name` unless it is there already (any case, blanks around it ignored). False when the
-// file could not be written.
+// file could not be written, or is there but cannot be read: such a file is left as it is.
 bool RememberChannel(const std::filesystem::path& folder, std::string_view name);
-// Removes every line naming `name`. A file that cannot be read is left as it is.
+// Removes every line naming `name`. A file that is there but cannot be read is left as it is,
+// and false returned.
 bool ForgetChannel(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace tandril::chat

@@ -142,7 +142,10 @@ void CliSession::SearchFinished() {
     auto rows = client_.transfers.view.Rows(false);
     if (rows.empty()) return End(stream_ ? kPlayFailed : kDownloadFailed);
     rowId_ = rows.back().rowId;
-    if (auto summary = transfer::SummariseTransfer(client_.transfers, false, rowId_)) expectedPath_ = summary->localPath;
+    if (auto summary = transfer::SummariseTransfer(client_.transfers, false, rowId_)) {
+        expectedPath_ = summary->localPath;
+        lastPosition_ = summary->position;
+    }
     expectedSize_ = chosen.size;
     ui_.Print((stream_ ? "[stream] " : "[download] ") + chosen.fileName + " from " + chosen.user);
     progress_.start();
@@ -150,10 +153,16 @@ void CliSession::SearchFinished() {
 
 void CliSession::Progress() {
     auto summary = transfer::SummariseTransfer(client_.transfers, false, rowId_);
-    // The client may wait for ever on a request nobody answers or a queue that stays full; this
-    // front end gives up once no data has come for --wait seconds.
-    if (summary && summary->state == transfer::TransferState::Transferring) waited_ = 0;
-    if (summary && summary->state != transfer::TransferState::Transferring && ++waited_ > wait_) {
+    // The client may wait for ever on a request nobody answers or a queue that stays full, and its
+    // own stall check is slow; this front end gives up once no data has come for --wait seconds,
+    // whatever the state.
+    const bool ended =
+        summary && (summary->state == transfer::TransferState::Complete || summary->state == transfer::TransferState::Error ||
+                    summary->state == transfer::TransferState::Cancelled);
+    if (summary && summary->position != lastPosition_) {
+        lastPosition_ = summary->position;
+        waited_ = 0;
+    } else if (summary && !ended && ++waited_ > wait_) {
         std::string status;
         for (const transfer::TransferRow& row : client_.transfers.view.Rows(false)) {
             if (row.rowId == rowId_) status = row.cells[transfer::kStatusColumn];

@@ -62,6 +62,7 @@ private:
     // Seconds a download may wait without data (asked for, queued here or at the uploader).
     int wait_;
     int waited_ = 0;
+    std::uint32_t lastPosition_ = 0;
     bool serve_;
     bool searching_ = false;
     std::uint32_t rowId_ = 0;

@@ -47,10 +47,10 @@ int ConnectServer(Runtime& client, ServerLink& link, ConnectingDialogModel* stat
     if (status) status->SetStatus("Resolving server...");
     const NetworkEndpoints& ends = client.state.endpoints;
     bool fallbackInUse = false;
-    auto redirector = platform::ResolveHostBlocking(ends.primaryRedirector);
+    auto redirector = client.ResolveHostBlocking(ends.primaryRedirector);
     if (!redirector) {
         fallbackInUse = true;
-        redirector = platform::ResolveHostBlocking(ends.fallbackRedirector);
+        redirector = client.ResolveHostBlocking(ends.fallbackRedirector);
         if (!redirector) {
             client.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address %s!", ends.primaryRedirector.c_str()));
             return 0;
@@ -59,7 +59,7 @@ int ConnectServer(Runtime& client, ServerLink& link, ConnectingDialogModel* stat
     if (status) status->SetStatus("Cherche un serveur rapide");
     auto server = AskRedirector(client, *redirector, status);
     if (!server && !fallbackInUse) {
-        redirector = platform::ResolveHostBlocking(ends.fallbackRedirector);
+        redirector = client.ResolveHostBlocking(ends.fallbackRedirector);
         if (!redirector) return 0;
         server = AskRedirector(client, *redirector, status);
     }

@@ -93,7 +93,7 @@ ProxyOutcome ConnectThroughProxy(Runtime& client, platform::Endpoint to, bool pe
     const Settings& s = client.state.settings();
     ProxyOutcome outcome;
     if (s.proxyVersion != 0 && (!peer || s.proxyTransfers)) {
-        auto proxy = platform::ResolveHostBlocking(s.proxyServer);
+        auto proxy = client.ResolveHostBlocking(s.proxyServer);
         if (!proxy) {
             client.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", s.proxyServer.c_str()));
             return outcome;

@@ -3,7 +3,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <cerrno>
+#include <memory>
+#include <utility>
 
 #include "base/settings.h"
 #include "base/text.h"
@@ -54,20 +57,49 @@ void InboundProbe(Session& client, int port, int seconds, std::string text) {
     }
 }
 
+// Holds one of the few places for a running probe; gives it back when the probe ends.
+class ProbeSlot {
+public:
+    explicit ProbeSlot(std::atomic<int>& running) : running_(&running) {
+        int now = running.load();
+        do {
+            if (now >= kMaxConnectivityProbes) {
+                running_ = nullptr;
+                return;
+            }
+        } while (!running.compare_exchange_weak(now, now + 1));
+    }
+    ProbeSlot(ProbeSlot&& other) noexcept : running_(std::exchange(other.running_, nullptr)) {}
+    ProbeSlot(const ProbeSlot&) = delete;
+    ProbeSlot& operator=(const ProbeSlot&) = delete;
+    ProbeSlot& operator=(ProbeSlot&&) = delete;
+    ~ProbeSlot() {
+        if (running_) running_->fetch_sub(1);
+    }
+    explicit operator bool() const { return running_ != nullptr; }
+
+private:
+    std::atomic<int>* running_;
+};
+
 }  // namespace
 
 void StartConnectivityProbe(Session& client, protocol::MessageType type, const std::string& payload) {
     if (type == protocol::MessageType::OutboundProbe) {
         auto probe = protocol::OutboundProbe::Decode(payload);
         if (!probe) return;
-        client.rt.StartWorker([&client, address = probe->address, port = static_cast<int>(DecimalValue(probe->port)), text = probe->text] {
-            OutboundProbe(client, address, port, text);
-        });
+        ProbeSlot slot(client.connectivityProbes);
+        if (!slot) return;
+        client.rt.StartWorker([&client, slot = std::make_shared<ProbeSlot>(std::move(slot)), address = probe->address,
+                               port = static_cast<int>(DecimalValue(probe->port)),
+                               text = probe->text] { OutboundProbe(client, address, port, text); });
     } else if (type == protocol::MessageType::InboundProbe) {
         auto probe = protocol::InboundProbe::Decode(payload);
         if (!probe) return;
-        client.rt.StartWorker([&client, port = static_cast<int>(DecimalValue(probe->port)),
-                               seconds = static_cast<int>(DecimalValue(probe->seconds)),
+        ProbeSlot slot(client.connectivityProbes);
+        if (!slot) return;
+        client.rt.StartWorker([&client, slot = std::make_shared<ProbeSlot>(std::move(slot)),
+                               port = static_cast<int>(DecimalValue(probe->port)), seconds = static_cast<int>(DecimalValue(probe->seconds)),
                                text = probe->text] { InboundProbe(client, port, seconds, text); });
     }
 }

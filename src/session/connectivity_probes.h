@@ -10,6 +10,9 @@ namespace tandril::session {
 
 struct Session;
 
+// A server can ask for any number of probes; a few run at once and the others are dropped.
+inline constexpr int kMaxConnectivityProbes = 4;
+
 void StartConnectivityProbe(Session& client, protocol::MessageType type, const std::string& payload);
 
 }  // namespace tandril::session

@@ -94,8 +94,7 @@ int LoginToServer(Session& client, bool interactive) {
             return 0;
         }
         case MessageType::UpgradeOffer:
-            OnUpgradeOffer(client, reply);
-            return 0;
+            return OnUpgradeOffer(client, reply) ? kUpgradeTookOver : kNotLoggedIn;
         default:
             if (interactive) {
                 client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Login failed (Unexpected command: %d [%s])", type, reply.c_str()));

@@ -52,7 +52,7 @@ int ApplyProxySettings(Session& client, ProxyForm form) {
         client.rt.ui.ShowAlert(AlertKind::Modal, "You must enter a Proxy port or choose 'No proxy server' from the list!");
         return 2;
     }
-    if (!platform::ResolveHostBlocking(server)) {
+    if (!client.rt.ResolveHostBlocking(server)) {
         client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", server.c_str()));
         return 2;
     }

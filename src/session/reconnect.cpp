@@ -61,7 +61,15 @@ void ReconnectDriver(Session& c) {
     if (!link::ConnectServer(c.rt, c.link, &c.rt.dialog)) return fail();
     c.rt.dialog.SetStatus("Connexion au Serveur...");
     s.connected = false;
-    if (!LoginToServer(c, false)) return fail();
+    switch (LoginToServer(c, false)) {
+        case kLoggedIn:
+            break;
+        case kUpgradeTookOver:
+            s.connectInProgress = false;  // the dialog is the upgrade's now: nothing is written over it
+            return;
+        default:
+            return fail();
+    }
 
     c.chat.ShowInBothWindows("Connecté au serveur!");
     c.rt.dialog.SetStatus("Logged in! Sharing files...");

@@ -12,6 +12,7 @@
 #include "session/connectivity_probes.h"
 #include "session/hot_list.h"
 #include "session/invalid_password.h"
+#include "session/login.h"
 #include "session/registration_lists.h"
 #include "session/server_disconnect.h"
 #include "session/session.h"
@@ -248,7 +249,7 @@ int Wizard::RegisterOrLogIn() {
         }
         if (type == static_cast<int>(MessageType::Error) && !data_.newUser && ContainsNoCase(reply, "invalid password")) {
             ServerDisconnect(c_, false);
-            throw Left{InvalidPasswordDialog(c_)};
+            throw Left{InvalidPasswordDialog(c_) == kLoggedIn ? 1 : 0};
         }
         c_.link.Close();
         if (type == static_cast<int>(MessageType::Error)) {

@@ -46,6 +46,8 @@ struct Session {
     upgrade::UpgradeSetup upgrade = upgrade::DefaultUpgradeSetup();
     // The stored nick breaks the servers' rule and the user was told so (once a session).
     std::atomic<bool> toldNickRule = false;
+    // Reachability tests running now, each on a thread of its own.
+    std::atomic<int> connectivityProbes{0};
 };
 
 // Opens the connecting dialog and runs `worker` on a thread of its own.

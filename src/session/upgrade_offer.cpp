@@ -9,7 +9,7 @@
 
 namespace tandril::session {
 
-void OnUpgradeOffer(Session& c, const std::string& payload) {
+bool OnUpgradeOffer(Session& c, const std::string& payload) {
     auto offer = protocol::UpgradeOffer::Decode(payload);
     const Account account = c.rt.state.account();
     const std::string expected =
@@ -18,11 +18,12 @@ void OnUpgradeOffer(Session& c, const std::string& payload) {
     if (!offer || !offer->checkValue || *offer->checkValue != expected) {
         c.rt.ui.ShowAlert(AlertKind::Modal,
                           Format(511, "A newer version of Tandril is available.  Please get it from %s", c.rt.state.web.download.c_str()));
-        return;
+        return false;
     }
     ServerDisconnect(c, false);
     c.rt.dialog.SetDialogVisible(true);
     RunConnectingDialog(c, [offer = *offer](Session& s) { upgrade::UpgradeWorker(s.rt, s.upgrade, offer); });
+    return true;
 }
 
 }  // namespace tandril::session

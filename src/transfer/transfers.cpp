@@ -212,7 +212,7 @@ std::optional<TransferSummary> SummariseTransfer(Transfers& c, bool outbound, st
     ListLock lock = c.lists.Take(outbound);
     TransferRecord* r = c.lists.FindByRowId(lock, outbound, rowId);
     if (!r) return std::nullopt;
-    return TransferSummary{r->nick, r->localPath, r->state};
+    return TransferSummary{r->nick, r->localPath, r->state, r->position};
 }
 
 }  // namespace tandril::transfer

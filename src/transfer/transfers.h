@@ -52,6 +52,9 @@ struct Transfers {
     IncompleteFiles incomplete;
     // The port of web servers for web downloads (tests use their own server's).
     std::uint16_t webPort = 80;
+    // The most a web download of unknown size may bring: sizes are 32-bit everywhere (tests use a
+    // small bound).
+    std::uint32_t webBodyLimit = 0xFFFFFFFFu;
     // The round-trip time to an address (as the server writes it) within the limit, in ms; -1 when
     // no answer came. Sources of a resumed download are tried fastest first. Unset: not timed.
     std::function<int(std::uint32_t address, std::chrono::milliseconds limit)> ping;
@@ -111,6 +114,7 @@ struct TransferSummary {
     std::string nick;
     std::string localPath;
     TransferState state = TransferState::Connecting;
+    std::uint32_t position = 0;  // bytes of the file there so far
 };
 std::optional<TransferSummary> SummariseTransfer(Transfers& c, bool outbound, std::uint32_t rowId);
 

@@ -91,7 +91,13 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
     const bool sizeKnown = fileSize != 0;
     std::uint32_t position = 0;
     auto partial = [&] { return PartialDownload{writtenPath, localPath, fileSize, checksum}; };
+    bool tooLarge = false;
     auto take = [&](const char* data, std::size_t n) {
+        // Without a size the body could go on for ever; the position must not wrap.
+        if (!sizeKnown && std::uint64_t{position} + n > c.webBodyLimit) {
+            tooLarge = true;
+            return false;
+        }
         const std::size_t keep = sizeKnown ? std::min<std::size_t>(n, fileSize - position) : n;
         if (!WriteAll(file.get(), data, keep)) return false;
         position += static_cast<std::uint32_t>(keep);
@@ -111,6 +117,12 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
         return;
     bool written = file.closeChecked();
     ::shutdown(fd, SHUT_RDWR);
+    if (tooLarge) {
+        // No file of this size can be announced or resumed: nothing is kept.
+        std::error_code ec;
+        fs::remove(writtenPath, ec);
+        return Fail(c, r, Format(60, "Erreur: plus de %u octets", c.webBodyLimit));
+    }
     // Without a size from the server or the result, the end of the connection ends the file.
     const std::uint32_t expected = sizeKnown ? fileSize : position;
     if (!sizeKnown) {
@@ -221,7 +233,7 @@ void WebFetchWorker(Transfers& c, TransferRecord& r) {
     }
     auto web = ParseWebName(remoteName);
     if (!web) return Fail(c, r);
-    auto address = platform::ResolveHostBlocking(web->host);
+    auto address = c.rt.ResolveHostBlocking(web->host);
     if (!address) {
         Fail(c, r);
         c.rt.ui.ShowAlert(AlertKind::Modal, Format(400, "Unable to resolve address: %s", web->host.c_str()));

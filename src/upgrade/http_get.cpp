@@ -13,16 +13,25 @@ namespace {
 constexpr std::size_t kLineBuffer = 2048;
 constexpr std::size_t kBlock = 2048;
 
-enum class ReadResult { Data, Closed, Stalled };
+// How often a wait looks at the client's quit and the dialog's cancel.
+constexpr std::chrono::milliseconds kStopCheck{200};
 
-ReadResult ReceiveSome(int fd, char* buffer, std::size_t size, std::chrono::milliseconds timeout, std::size_t& got) {
-    switch (platform::WaitReadable(fd, timeout)) {
-        case platform::WaitResult::Ready:
-            break;
-        case platform::WaitResult::TimedOut:
-            return ReadResult::Stalled;
-        case platform::WaitResult::Failed:
-            return ReadResult::Closed;
+enum class ReadResult { Data, Closed, Stalled, Stopped, TooLong };
+
+bool StopAsked(const Runtime& rt) {
+    return rt.state.quitting || rt.state.connectCancelled;
+}
+
+ReadResult ReceiveSome(const Runtime& rt, int fd, char* buffer, std::size_t size, std::chrono::milliseconds timeout, std::size_t& got) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (StopAsked(rt)) return ReadResult::Stopped;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return ReadResult::Stalled;
+        const platform::WaitResult ready = platform::WaitReadable(fd, std::min(left, kStopCheck));
+        if (ready == platform::WaitResult::TimedOut) continue;
+        if (ready == platform::WaitResult::Failed) return ReadResult::Closed;
+        break;
     }
     ssize_t n = ::recv(fd, buffer, size, 0);
     if (n <= 0) return ReadResult::Closed;
@@ -31,14 +40,16 @@ ReadResult ReceiveSome(int fd, char* buffer, std::size_t size, std::chrono::mill
 }
 
 // One line of the head, read a byte at a time so that nothing of the body is taken with it; cut
-// at its first carriage return and its first line feed, and to the line buffer.
-ReadResult ReadHeadLine(int fd, std::chrono::milliseconds timeout, std::string& line) {
+// at its first carriage return and its first line feed, and to the line buffer. `headBytes`
+// counts the whole head's bytes against its bound.
+ReadResult ReadHeadLine(const Runtime& rt, int fd, std::chrono::milliseconds timeout, std::string& line, std::size_t& headBytes) {
     line.clear();
     bool cut = false;
     for (;;) {
+        if (++headBytes > kMaxHeadBytes) return ReadResult::TooLong;
         char c = 0;
         std::size_t got = 0;
-        ReadResult r = ReceiveSome(fd, &c, 1, timeout, got);
+        ReadResult r = ReceiveSome(rt, fd, &c, 1, timeout, got);
         if (r != ReadResult::Data) return r;
         if (c == '\n') return ReadResult::Data;
         if (c == '\r') cut = true;
@@ -75,27 +86,32 @@ HttpResult HttpGetBlocking(Runtime& rt, const HttpRequest& request, const BodySi
         return result;
     }
     std::string line;
-    for (bool first = true;; first = false) {
-        ReadResult r = ReadHeadLine(fd, request.readTimeout, line);
+    std::size_t headBytes = 0;
+    for (std::size_t lines = 0;; ++lines) {
+        ReadResult r = lines < kMaxHeadLines ? ReadHeadLine(rt, fd, request.readTimeout, line, headBytes) : ReadResult::TooLong;
         if (r != ReadResult::Data) {
-            result.outcome = r == ReadResult::Stalled ? HttpResult::Outcome::Stalled : HttpResult::Outcome::HeadFailed;
+            result.outcome = r == ReadResult::Stalled   ? HttpResult::Outcome::Stalled
+                             : r == ReadResult::Stopped ? HttpResult::Outcome::Stopped
+                                                        : HttpResult::Outcome::HeadFailed;
             return result;
         }
         if (line.empty()) break;
+        const bool first = lines == 0;
         if (first) {
             result.statusLine = line;
             result.status = StatusCodeOf(line);
         }
         if (auto length = ContentLengthOf(line)) result.expectedLength = length;
     }
+    result.headComplete = true;
     char block[kBlock];
     for (;;) {
         if (result.expectedLength && static_cast<std::int64_t>(result.received) == *result.expectedLength) break;
         std::size_t got = 0;
-        ReadResult r = ReceiveSome(fd, block, sizeof block, request.readTimeout, got);
+        ReadResult r = ReceiveSome(rt, fd, block, sizeof block, request.readTimeout, got);
         if (r == ReadResult::Closed) break;
-        if (r == ReadResult::Stalled) {
-            result.outcome = HttpResult::Outcome::Stalled;
+        if (r != ReadResult::Data) {
+            result.outcome = r == ReadResult::Stopped ? HttpResult::Outcome::Stopped : HttpResult::Outcome::Stalled;
             return result;
         }
         if (result.received + got > request.maxBody) {

@@ -1,6 +1,8 @@
 #pragma once
 // An HTTP/1.0 GET as the upgrade makes it: the request, the head read line by line, then the
-// body in blocks handed to a sink. Through the proxy rules like every outgoing connection.
+// body in blocks handed to a sink. Through the proxy rules like every outgoing connection. The
+// head is bounded, and every wait ends when the client quits or the connecting dialog is
+// cancelled.
 
 #include <chrono>
 #include <cstdint>
@@ -25,11 +27,13 @@ struct HttpResult {
         SinkFailed,     // the sink refused a block (a write failed)
         TooLarge,       // more than the caller's bound
         Stalled,        // nothing arrived within the read time-out
+        Stopped,        // the client quits or the user cancelled
     };
     Outcome outcome = Outcome::ConnectFailed;
     int status = 0;  // from "HTTP/x.y NNN"; 0 when the first line is not a status line
     std::string statusLine;
     std::optional<std::int64_t> expectedLength;  // "Content-Length:"
+    bool headComplete = false;                   // the empty line after the head arrived
     std::uint64_t received = 0;
     bool Success() const { return status >= 200 && status <= 299; }
 };
@@ -46,6 +50,10 @@ struct HttpRequest {
 using BodySink = std::function<bool(std::string_view block)>;
 // After each block: received so far and the announced length.
 using BodyProgress = std::function<void(std::uint64_t received, std::optional<std::int64_t> expected)>;
+
+// A head of more lines or bytes than this is no answer.
+inline constexpr std::size_t kMaxHeadLines = 100;
+inline constexpr std::size_t kMaxHeadBytes = 64 * 1024;
 
 HttpResult HttpGetBlocking(Runtime& rt, const HttpRequest& request, const BodySink& sink, const BodyProgress& progress = {});
 

@@ -52,13 +52,22 @@ struct Run {
         rt.main.SetPagesVisible(true);
         rt.dialog.PostClose(0);
     }
-    // The download went wrong after it started: nothing runs, the file goes, the client ends.
-    void Refuse(const std::string& reason) {
+    // The body's length differs from the announced one: nothing runs, the file goes, the client
+    // ends.
+    void RefuseAndExit(const std::string& reason) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
         rt.ui.ShowAlert(AlertKind::Modal, std::string(kFailed) + "\n" + reason);
         rt.dialog.PostClose(0);
         rt.RequestApplicationExit();
+    }
+    // Any other reason not to run what arrived: nothing runs, the file goes, the client stays
+    // offline and running.
+    void Refuse(const std::string& reason) { EndOffline(std::string(kFailed) + "\n" + reason); }
+    // The client quits or the user cancelled the dialog (which closed it): only the file goes.
+    void Drop() {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
     }
     std::string ObtainLatestText() const {
         return Format(511, "Unable to auto upgrade.  Please obtain the latest version of the client from %s",
@@ -128,13 +137,15 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
 
     // A name that does not resolve is tried again, but not for ever.
     std::optional<std::uint32_t> address;
-    for (int attempt = 1; attempt <= setup.maxLookupAttempts && !rt.state.quitting; ++attempt) {
-        address = platform::ResolveHostBlocking(where.host);
+    auto stopAsked = [&rt] { return rt.state.quitting || rt.state.connectCancelled; };
+    for (int attempt = 1; attempt <= setup.maxLookupAttempts && !stopAsked(); ++attempt) {
+        address = rt.ResolveHostBlocking(where.host);
         if (address) break;
         rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", where.host.c_str()));
         if (attempt < setup.maxLookupAttempts) rt.Sleep(setup.lookupRetryDelay);
     }
-    if (!address || rt.state.quitting) {
+    if (stopAsked()) return run.Clear();
+    if (!address) {
         run.Clear();
         run.EndOffline(kConnectFailed);
         return;
@@ -172,25 +183,21 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     const bool closed = out.closeChecked();
     run.Clear();
 
-    switch (body.outcome) {
-        case HttpResult::Outcome::ConnectFailed:
-            run.EndOffline(kConnectFailed);
-            return;
-        case HttpResult::Outcome::HeadFailed:
-            run.EndOffline(run.ObtainLatestText());
-            return;
-        case HttpResult::Outcome::Complete:
-            break;
-        default:
-            run.Refuse(OutcomeReason(body, setup.maxProgramSize));
-            return;
+    if (body.outcome == HttpResult::Outcome::Stopped) return run.Drop();
+    if (body.outcome == HttpResult::Outcome::ConnectFailed) return run.EndOffline(kConnectFailed);
+    // No head, a head that never ends or a server silent before its end: no length is known.
+    if (!body.headComplete) return run.EndOffline(run.ObtainLatestText());
+    // More than this client takes is its own refusal, not a body cut short.
+    if (body.outcome == HttpResult::Outcome::TooLarge) return run.Refuse(OutcomeReason(body, setup.maxProgramSize));
+    // A body that is not the length its head announced ends the client; every other refusal
+    // leaves it running, offline.
+    if (body.expectedLength && static_cast<std::int64_t>(body.received) != *body.expectedLength) {
+        return run.RefuseAndExit(Format(255, "Read %llu of %lld bytes.", static_cast<unsigned long long>(body.received),
+                                        static_cast<long long>(*body.expectedLength)));
     }
+    if (body.outcome != HttpResult::Outcome::Complete) return run.Refuse(OutcomeReason(body, setup.maxProgramSize));
     if (!closed) return run.Refuse("The new program could not be written to disk.");
     if (!body.Success()) return run.Refuse(Format(255, "The server answered \"%s\".", body.statusLine.c_str()));
-    if (body.expectedLength && static_cast<std::int64_t>(body.received) != *body.expectedLength) {
-        return run.Refuse(Format(255, "Read %llu of %lld bytes.", static_cast<unsigned long long>(body.received),
-                                 static_cast<long long>(*body.expectedLength)));
-    }
 
     // The signature, from the same host.
     std::string signature;
@@ -201,6 +208,7 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
         signature.append(block);
         return true;
     });
+    if (sig.outcome == HttpResult::Outcome::Stopped) return run.Drop();
     if (sig.outcome != HttpResult::Outcome::Complete || !sig.Success() ||
         (sig.expectedLength && static_cast<std::int64_t>(sig.received) != *sig.expectedLength)) {
         return run.Refuse("The new program has no signature.");

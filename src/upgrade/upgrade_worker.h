@@ -60,8 +60,9 @@ struct UpgradeSetup {
 UpgradeSetup DefaultUpgradeSetup();
 
 // The upgrade on the calling thread (a worker of its own): the connecting dialog shows it, the
-// status bar counts the bytes. Ends the application when the download failed after it started
-// ("Auto Upgrading Failed!!"); otherwise leaves the client offline with the reason told.
+// status bar counts the bytes. Ends the application when the body is not the length its head
+// announced ("Auto Upgrading Failed!!"); any other failure leaves the client running, offline,
+// with the reason told. A quit or a cancel of the dialog ends it quietly.
 void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::UpgradeOffer& offer);
 
 }  // namespace tandril::upgrade

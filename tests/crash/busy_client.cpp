@@ -14,6 +14,7 @@
 #include "base/shared_folders.h"
 #include "devserver/dev_server.h"
 #include "library/my_files.h"
+#include "support/loopback_resolver.h"
 #include "support/network_user.h"
 #include "support/scripted_ui.h"
 #include "transfer/download.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     const fs::path profile = work / "profile";
     const bool firstRun = !fs::exists(profile);
     fs::create_directories(profile);
-    ClientOptions options{profile};
+    ClientOptions options = test::LoopbackOptions(profile);
     options.endpoints.primaryRedirector = options.endpoints.fallbackRedirector = "127.0.0.1";
     options.endpoints.redirectorPort = server.RedirectorPort();
     options.timeScale = 0.05;

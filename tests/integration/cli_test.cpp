@@ -6,8 +6,10 @@
 #include "chat/chat_commands.h"
 #include "platform/atomic_file.h"
 #include "support/child_process.h"
+#include "support/fake_uploader.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
+#include "transfer/data_port.h"
 #include "transfer/transfers.h"
 
 using namespace tandril;
@@ -154,6 +156,22 @@ TEST(CommandLine, ADownloadThatNeverStartsIsGivenUpAfterTheWait) {
     test::TestProfile bob;
     EXPECT_EQ(RunCli(server, bob, "bob", {"--search=harbour", "--download=1", "--wait=2"}), 4);
     EXPECT_TRUE(server.WaitFor("ann", 619, 1s));
+}
+
+// Data that stops in the middle of the file counts as no data too: the command-line client gives up
+// after --wait seconds, long before the client's own stall check would.
+TEST(CommandLine, ADownloadThatStopsMidwayIsGivenUpAfterTheWait) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    AnnSharesASong shared;
+    ASSERT_TRUE(shared.GoOnline());
+    // ann's data port now answers with the start of the song, then nothing while the connection stays open.
+    const auto port = static_cast<std::uint16_t>(shared.ann.client->state.account().dataPort);
+    transfer::StopDataPortListener(shared.ann.client->transfers);
+    const std::string song = *platform::ReadWholeFile(shared.song);
+    test::FakeUploader stalling({.reply = std::to_string(song.size()), .body = song.substr(0, song.size() / 4), .hold = 60s, .port = port});
+    test::TestProfile bob;
+    EXPECT_EQ(RunCli(shared.server, bob, "bob", {"--search=harbour", "--download=1", "--wait=2"}), 4);
+    EXPECT_NE(stalling.Request(), "");
 }
 
 // --join: the lines of standard input are said in the channel (commands too), and the channel's

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "base/config_store.h"
+#include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
@@ -123,7 +124,7 @@ TEST(FileTypes, WithoutAnyUsableTypeStartUpEndsWithCodeOne) {
         test::TestProfile profile;
         test::ScriptedUi ui;
         ui.Script({Answer::Ok});
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         std::optional<int> code;
         QObject::connect(&client, &Client::exitRequested, &client, [&](int e) { code = e; });
         c.setUp(client.store);

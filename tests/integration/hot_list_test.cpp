@@ -12,6 +12,7 @@
 #include "session/hot_list.h"
 #include "session/server_disconnect.h"
 #include "session/user_requests.h"
+#include "support/loopback_resolver.h"
 #include "support/network_user.h"
 
 using namespace tandril;
@@ -55,7 +56,7 @@ struct Friend : test::NetworkUser {
     // The same profile, a new run of the program.
     void Restart(devserver::DevServer& server) {
         client.reset();
-        ClientOptions options{profile.path()};
+        ClientOptions options = test::LoopbackOptions(profile.path());
         options.endpoints.primaryRedirector = options.endpoints.fallbackRedirector = "127.0.0.1";
         options.endpoints.redirectorPort = server.RedirectorPort();
         options.timeScale = 0.001;

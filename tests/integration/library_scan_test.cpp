@@ -11,6 +11,7 @@
 #include "app/client.h"
 #include "base/shared_folders.h"
 #include "library/scan_drives.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -199,7 +200,7 @@ TEST(LibraryScan, ScanDrivesProposesFoldersAndHonoursCancel) {
     for (bool cancelled : {false, true}) {
         test::TestProfile profile;
         test::ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         ui.Watch(client);
         client.library.fileTypes = Types();
         ConfigKey key = client.store.CreateKey(kFileTypesKey);

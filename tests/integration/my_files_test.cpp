@@ -10,6 +10,7 @@
 #include "library/media_inspection.h"
 #include "platform/atomic_file.h"
 #include "session/account.h"
+#include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
 #include "support/session.h"
 
@@ -249,7 +250,7 @@ TEST(MyFiles, RebuildTrustsSharedDatOnlyWhereItStillMatchesTheFile) {
     MusicFolder m;
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     ASSERT_TRUE(RegisterBundledFileTypes(c.store, BundledPluginFolder()));
     c.library.fileTypes = *LoadFileTypes(c.store);
     c.state.sharedFolders = {m.Folder()};
@@ -300,7 +301,7 @@ TEST(MyFiles, SharedDatIsRewrittenOnlyWhenTheLibraryChanged) {
     const fs::path dat = profile.path() / "shared.dat";
     auto build = [&] {
         test::ScriptedUi ui;
-        Client c(ui, ClientOptions{profile.path()});
+        Client c(ui, test::LoopbackOptions(profile.path()));
         EXPECT_TRUE(RegisterBundledFileTypes(c.store, BundledPluginFolder()));
         c.library.fileTypes = *LoadFileTypes(c.store);
         c.state.sharedFolders = {m.Folder()};

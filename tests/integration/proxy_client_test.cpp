@@ -11,6 +11,7 @@
 #include "app/client.h"
 #include "support/child_process.h"
 #include "support/dante_proxy.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -74,7 +75,7 @@ struct ProxyClient {
     // Scripted proxies answer at once or never: their waits are shortened a hundred times.
     explicit ProxyClient(double timeScale = 0.01) : client(ui, Options(profile, timeScale)) {}
     static ClientOptions Options(const test::TestProfile& profile, double timeScale) {
-        ClientOptions o{profile.path()};
+        ClientOptions o = test::LoopbackOptions(profile.path());
         o.timeScale = timeScale;
         return o;
     }

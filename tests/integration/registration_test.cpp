@@ -10,6 +10,7 @@
 
 #include "library/scan_drives.h"
 #include "session/proxy_settings.h"
+#include "support/loopback_resolver.h"
 #include "support/network_user.h"
 #include "support/session.h"
 
@@ -52,7 +53,7 @@ struct Registration : Session {
             platform::Socket probe = platform::ListenTcp(0, false);
             ports.push_back(platform::LocalPort(probe));
         }
-        ClientOptions o{profile.path()};
+        ClientOptions o = test::LoopbackOptions(profile.path());
         o.endpoints.primaryRedirector = o.endpoints.fallbackRedirector = "127.0.0.1";
         o.endpoints.redirectorPort = server.RedirectorPort();
         o.timeScale = 0.001;
@@ -417,7 +418,7 @@ TEST(ProxySettings, ApplyChecksWhatWasTyped) {
     for (const Case& c : cases) {
         test::TestProfile profile;
         test::ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         client.state.EditAccount()->dataPort = 6699;
         EXPECT_EQ(session::ApplyProxySettings(client.session, c.form), c.result) << c.form.server;
         EXPECT_EQ(ui.Texts("alert"), c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert}) << c.form.server;

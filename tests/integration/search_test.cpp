@@ -13,6 +13,7 @@
 #include "session/reconnect.h"
 #include "session/result_actions.h"
 #include "session/server_disconnect.h"
+#include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
 #include "support/scripted_ui.h"
@@ -205,7 +206,7 @@ TEST(Links, ParametersAndEscapes) {
 TEST(Links, ASearchLinkFillsThePageAndSearches) {
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     std::vector<int> pagesAsked;
     QObject::connect(&c.main, &MainViewModel::pageRequested, &c, [&](int page, bool) { pagesAsked.push_back(page); });
     struct Case {

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "platform/socket.h"
 #include "session/account_changes.h"
+#include "session/connectivity_probes.h"
 #include "session/reconnect.h"
 #include "session/server_disconnect.h"
 #include "support/session.h"
@@ -195,6 +196,44 @@ TEST(Dispatcher, RunsTheConnectivityProbes) {
     s.client.reset();
     // A hang would never end; an idle machine ends in well under a second.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+// A server that asks for probe after probe gets a few at once: the rest start no thread and
+// listen nowhere, and a probe that ends makes room for the next.
+TEST(Dispatcher, OnlyAFewConnectivityProbesRunAtOnce) {
+    Session s;
+    ASSERT_TRUE(s.GoOnline("eve"));
+    auto freePort = [] {
+        platform::Socket probe = platform::ListenTcp(0, true);
+        return platform::LocalPort(probe);
+    };
+    auto answers = [](std::uint16_t port) {
+        platform::Socket out;
+        return RunUntil(
+                   [&] {
+                       return platform::ConnectBlocking({0x7F000001, port}, 100ms, out) == platform::ConnectResult::Connected;
+                   },
+                   5s) &&
+               platform::WaitReadable(out.fd(), 5s) == platform::WaitResult::Ready;
+    };
+    std::vector<std::uint16_t> ports;
+    for (int i = 0; i < 3 * session::kMaxConnectivityProbes; ++i) ports.push_back(freePort());
+    const std::size_t workersBefore = s.client->rt.WorkerCount();
+    const std::size_t before = s.ui.Events().size();
+    for (std::uint16_t port : ports) s.server.SendTo("eve", 901, std::to_string(port) + " 100000 probe");
+    s.server.SendTo("eve", 404, "after the probes");
+    ASSERT_TRUE(RunUntil([&] { return !LinesSince(s.ui, before).empty(); }, 5s));
+    EXPECT_LE(s.client->rt.WorkerCount(), workersBefore + session::kMaxConnectivityProbes);
+
+    // The first ones listen and answer; each answer ends its probe.
+    for (int i = 0; i < session::kMaxConnectivityProbes; ++i) ASSERT_TRUE(answers(ports[i])) << i;
+    ASSERT_TRUE(RunUntil([&] { return s.client->session.connectivityProbes.load() == 0; }, 5s));
+    // Room again: a new probe runs.
+    const std::uint16_t later = freePort();
+    s.server.SendTo("eve", 901, std::to_string(later) + " 100000 later");
+    EXPECT_TRUE(answers(later));
+    // Nobody listens where the dropped ones would have.
+    for (std::size_t i = session::kMaxConnectivityProbes; i < ports.size(); ++i) EXPECT_TRUE(platform::ListenTcp(ports[i], true)) << i;
 }
 
 TEST(Dispatcher, InvalidPasswordEndsTheSessionSilentlyAndAsks) {

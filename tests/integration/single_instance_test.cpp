@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "platform/atomic_file.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -17,7 +18,7 @@ using test::RunUntil;
 namespace {
 
 struct FirstInstance {
-    FirstInstance() : client(ui, ClientOptions{profile.path()}) {
+    FirstInstance() : client(ui, test::LoopbackOptions(profile.path())) {
         listener = ListenForLaterStarts(client);
         QObject::connect(&client, &Client::linkReceived, &client, [this](const QString& l) { links.push_back(l.toStdString()); });
         QObject::connect(&client, &Client::raiseRequested, &client, [this] { ++raised; });

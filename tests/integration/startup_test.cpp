@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "devserver/dev_server.h"
 #include "session/account.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/session.h"
 #include "support/test_profile.h"
@@ -227,7 +228,7 @@ TEST(ConfirmExit, AsksWithTheTextsForTheRunningTransfers) {
     for (const Case& c : cases) {
         test::TestProfile profile;
         ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         ui.Watch(client);
         client.state.EditAccount()->userName = "hana";
         client.state.downloads = c.downloads;
@@ -260,7 +261,7 @@ TEST(ExitApplication, SavesTheSettingsUnlessTheWizardDidAndEndsWithZero) {
     for (int origin : {0, 1}) {
         test::TestProfile profile;
         ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         std::optional<int> code;
         QObject::connect(&client, &Client::exitRequested, &client, [&](int c) { code = c; });
         client.state.EditAccount()->userName = "ivan";
@@ -286,7 +287,7 @@ TEST(GoOffline, LeavesAtOnceOrAfterTheUploads) {
     for (const Case& c : {Case{0, Answer::Yes, true, false}, Case{2, Answer::Yes, false, true}, Case{2, Answer::No, false, false}}) {
         test::TestProfile profile;
         ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         std::optional<int> code;
         QObject::connect(&client, &Client::exitRequested, &client, [&](int e) { code = e; });
         client.state.uploads = c.uploads;
@@ -304,7 +305,7 @@ TEST(Account, SchemesAreSavedAndLoadedWithTheSettings) {
     test::TestProfile profile;
     {
         ScriptedUi ui;
-        Client client(ui, ClientOptions{profile.path()});
+        Client client(ui, test::LoopbackOptions(profile.path()));
         client.state.EditAccount()->userName = "jo";
         client.state.EditAccount()->password = "pw";
         client.schemes.custom.SetSchemeColor("Topic", chat::Rgb(7, 8, 9), true);
@@ -312,7 +313,7 @@ TEST(Account, SchemesAreSavedAndLoadedWithTheSettings) {
         ASSERT_TRUE(session::SaveAccount(client.session));
     }
     ScriptedUi ui;
-    Client client(ui, ClientOptions{profile.path()});
+    Client client(ui, test::LoopbackOptions(profile.path()));
     ASSERT_TRUE(session::LoadAccount(client.session));
     ASSERT_TRUE(RunUntil([&] { return &client.schemes.Current() == &client.schemes.black; }, 5s));
     EXPECT_EQ(client.schemes.custom.SchemeColor("Topic"), chat::Rgb(7, 8, 9));

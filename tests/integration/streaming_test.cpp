@@ -16,6 +16,7 @@
 #include "session/result_actions.h"
 #include "support/child_process.h"
 #include "support/fake_uploader.h"
+#include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
 #include "transfer/download.h"
@@ -128,7 +129,7 @@ struct Listener {
         c.state.EditSettings()->savePath = save.string();
     }
     static ClientOptions Options(const test::TestProfile& profile, player::SinkFactory sink) {
-        ClientOptions options{profile.path()};
+        ClientOptions options = test::LoopbackOptions(profile.path());
         options.timeScale = kTimeScale;
         options.sink = std::move(sink);
         return options;

@@ -12,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "search/search_session.h"
 #include "support/fake_uploader.h"
+#include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
 #include "transfer/data_port.h"
@@ -222,7 +223,7 @@ struct Downloader {
         c.state.EditSettings()->savePath = save.string();
     }
     static ClientOptions Options(const test::TestProfile& profile) {
-        ClientOptions options{profile.path()};
+        ClientOptions options = test::LoopbackOptions(profile.path());
         options.timeScale = kTransferTimeScale;
         return options;
     }
@@ -252,7 +253,7 @@ TEST(Transfer, ServedConnectionsLeaveNoThreadBehind) {
     };
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     c.state.EditAccount()->dataPort = test::FreePort();
     StartDataPortListener(c.transfers);
     const int port = c.state.account().dataPort;
@@ -366,7 +367,7 @@ TEST(Transfer, AHostileUploaderCostsAFailedDownloadAndNothingElse) {
 TEST(Transfer, ANameWithoutAUsableBaseNameIsNotDownloaded) {
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     c.state.EditSettings()->savePath = (profile.path() / "Downloads").string();
     const std::vector<std::string> names = {
         "dir\\..", "dir\\", "dir\\.", "", "1:\\1\\x\\" + std::string(300, 'n') + ".mp3", std::string(251, 'n')};
@@ -567,7 +568,7 @@ TEST(TransferQueue, MovesKeepTheRowsInQueueOrder) {
     for (const Case& k : cases) {
         test::TestProfile profile;
         test::ScriptedUi ui;
-        Client c(ui, ClientOptions{profile.path()});
+        Client c(ui, test::LoopbackOptions(profile.path()));
         c.state.EditSettings()->savePath = (profile.path() / "Downloads").string();
         for (int i = 0; i < 4; ++i) EnqueueDownload(c.transfers, "1:\\1\\f" + std::to_string(i) + ".mp3", "ann", 10, "h");
         std::vector<std::uint32_t> ids;
@@ -710,7 +711,7 @@ TEST(Transfer, AFileThatIsThereAlreadyIsOverwrittenRenamedOrKept) {
 TEST(TransferQueue, ALoginCountsTheSlotsAgainAndForceStartsAWaitingDownload) {
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     c.state.EditSettings()->savePath = (profile.path() / "Downloads").string();
     c.state.EditSettings()->maxDownloads = 2;
     for (int i = 0; i < 4; ++i) EnqueueDownload(c.transfers, "1:\\1\\f" + std::to_string(i) + ".mp3", "ann", 10, "h");
@@ -734,7 +735,7 @@ TEST(TransferQueue, ALoginCountsTheSlotsAgainAndForceStartsAWaitingDownload) {
 TEST(Transfer, TheLastUploadEndsTheProgramWhenTheUserAskedToLeaveAfterIt) {
     test::TestProfile profile;
     test::ScriptedUi ui;
-    Client c(ui, ClientOptions{profile.path()});
+    Client c(ui, test::LoopbackOptions(profile.path()));
     bool exited = false;
     QObject::connect(&c, &Client::exitRequested, &c, [&](int) { exited = true; });
     c.state.uploads = 2;

@@ -12,10 +12,12 @@
 #include "app/single_instance.h"
 #include "base/settings.h"
 #include "platform/atomic_file.h"
+#include "protocol/upgrade_messages.h"
 #include "support/child_process.h"
 #include "support/nginx.h"
 #include "support/session.h"
 #include "upgrade/check_value.h"
+#include "upgrade/http_get.h"
 
 using namespace tandril;
 using namespace std::chrono_literals;
@@ -32,16 +34,27 @@ bool RunTool(const std::vector<std::string>& argv) {
     return p.Started() && p.Wait(30s) == 0;
 }
 
-// An HTTP server that announces more bytes than it sends, then closes.
-class ShortBodyServer {
+// An HTTP server that answers one request with `answer`, then closes, or with `hold` keeps the
+// connection open without a byte more until the client closes it.
+class ScriptedHttpServer {
 public:
-    ShortBodyServer() : listening_(platform::ListenTcp(0, true)) {
-        thread_ = std::jthread([this] {
+    explicit ScriptedHttpServer(std::string answer, bool hold = false) : listening_(platform::ListenTcp(0, true)) {
+        thread_ = std::jthread([this, answer = std::move(answer), hold] {
             if (platform::WaitReadable(listening_.fd(), 20s) != platform::WaitResult::Ready) return;
             platform::Socket c(::accept(listening_.fd(), nullptr, nullptr));
+            // The whole request (it may come in more than one piece), then the answer.
+            std::string request;
             char buffer[1024];
-            (void)::recv(c.fd(), buffer, sizeof buffer, 0);
-            platform::SendAllBlocking(c.fd(), "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n#!/bin/sh\n");
+            while (request.find("\n\n") == std::string::npos && platform::WaitReadable(c.fd(), 20s) == platform::WaitResult::Ready) {
+                const ssize_t n = ::recv(c.fd(), buffer, sizeof buffer, 0);
+                if (n <= 0) return;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            platform::SendAllBlocking(c.fd(), answer);
+            // Held: until the client closes its end.
+            while (hold && platform::WaitReadable(c.fd(), 20s) == platform::WaitResult::Ready &&
+                   ::recv(c.fd(), buffer, sizeof buffer, 0) > 0) {
+            }
         });
     }
     std::uint16_t Port() const { return platform::LocalPort(listening_); }
@@ -76,6 +89,11 @@ struct UpgradeRig {
         listener = ListenForLaterStarts(c);
         QObject::connect(&c, &Client::exitRequested, &c, [this](int) { listener.reset(); });
     }
+    // The program is fetched from a server that answers with `answer` (see ScriptedHttpServer).
+    void Serve(std::string answer, bool hold = false) {
+        http = std::make_unique<ScriptedHttpServer>(std::move(answer), hold);
+        UsePort(http->Port());
+    }
     void UsePort(std::uint16_t port) { s.client->store.SetValue(s.client->store.CreateKey(kRootKey), "UpgradePort", std::to_string(port)); }
     // Publishes `bytes` at /tandril/<name>, with a signature of `signed` by `key` unless told not to.
     void Publish(const std::string& name, const std::string& bytes, std::optional<std::string> signedBytes,
@@ -99,7 +117,7 @@ struct UpgradeRig {
     std::filesystem::path keyFile, marker, oldProgram;
     std::string program;
     std::unique_ptr<platform::LocalInstanceServer> listener;
-    std::unique_ptr<ShortBodyServer> shortBody;
+    std::unique_ptr<ScriptedHttpServer> http;
 };
 
 bool ToolsPresent() {
@@ -190,46 +208,109 @@ TEST(Upgrade, AHostThatIsNotAllowedGetsNothing) {
     EXPECT_FALSE(rig.s.exitCode.has_value());
 }
 
+// A body that is not the length its head announced ends the client.
+TEST(Upgrade, ABodyShorterThanAnnouncedEndsTheClient) {
+    if (!ToolsPresent()) GTEST_SKIP() << "nginx is not installed (scripts/setup.sh installs it)";
+    UpgradeRig rig;
+    rig.Serve("HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n#!/bin/sh\n");
+    ASSERT_TRUE(rig.GoOnline());
+    ASSERT_TRUE(rig.s.server.OfferUpgrade("alice", kNewVersion, " LOCALHOST : /tandril/new-client"));
+    ASSERT_TRUE(RunUntil([&] { return rig.s.exitCode.has_value(); }));
+    EXPECT_EQ(rig.Alerts(), std::vector<std::string>{"Auto Upgrading Failed!!\nRead 10 of 5000 bytes."});
+    EXPECT_FALSE(std::filesystem::exists(rig.UpgradeFile()));
+    EXPECT_FALSE(std::filesystem::exists(rig.marker));
+}
+
+// Every other refusal leaves the client running, offline, with the reason told; nothing runs and
+// the downloaded file goes.
 TEST(Upgrade, AnythingButAWholeSignedProgramIsRefusedAndRemoved) {
     if (!ToolsPresent()) GTEST_SKIP() << "nginx is not installed (scripts/setup.sh installs it)";
+    const std::string obtainLatest =
+        "Unable to auto upgrade.  Please obtain the latest version of the client from https://www.tandril.invalid/download";
+    std::string endlessHead = "HTTP/1.0 200 OK\r\n";
+    for (int i = 0; i < 2 * static_cast<int>(upgrade::kMaxHeadLines); ++i) endlessHead += "X-Filler: " + std::to_string(i) + "\r\n";
     struct Case {
         const char* what;
         std::function<void(UpgradeRig&)> prepare;
-        const char* reason;
+        std::string alert;  // the start of the one alert
     } cases[] = {
-        {"not found", [](UpgradeRig&) {}, "404"},
-        {"a short body",
-         [](UpgradeRig& rig) {
-             rig.shortBody = std::make_unique<ShortBodyServer>();
-             rig.UsePort(rig.shortBody->Port());
-         },
-         "Read 10 of 5000 bytes."},
-        {"no signature", [](UpgradeRig& rig) { rig.Publish("new-client", rig.program, std::nullopt, rig.keyFile); }, "no signature"},
+        {"not found", [](UpgradeRig&) {}, "Auto Upgrading Failed!!\nThe server answered \"HTTP/1.1 404 Not Found\"."},
+        {"no signature", [](UpgradeRig& rig) { rig.Publish("new-client", rig.program, std::nullopt, rig.keyFile); },
+         "Auto Upgrading Failed!!\nThe new program has no signature."},
         {"signed by another key",
          [](UpgradeRig& rig) {
              auto otherKey = rig.web.path() / "other.pem";
              ASSERT_TRUE(RunTool({kOpenssl, "genpkey", "-algorithm", "ed25519", "-out", otherKey.string()}));
              rig.Publish("new-client", rig.program, rig.program, otherKey);
          },
-         "signature is not valid"},
+         "Auto Upgrading Failed!!\nThe new program's signature is not valid."},
         {"changed after signing",
          [](UpgradeRig& rig) { rig.Publish("new-client", rig.program + "rm -rf \"$HOME\"\n", rig.program, rig.keyFile); },
-         "signature is not valid"},
+         "Auto Upgrading Failed!!\nThe new program's signature is not valid."},
+        {"silent before the end of the head", [](UpgradeRig& rig) { rig.Serve("HTTP/1.0 200 OK\r\n", true); }, obtainLatest},
+        {"a head without end", [&](UpgradeRig& rig) { rig.Serve(endlessHead, true); }, obtainLatest},
+        {"silent in a body of unknown length", [](UpgradeRig& rig) { rig.Serve("HTTP/1.0 200 OK\r\n\r\n#!/bin/sh\n", true); },
+         "Auto Upgrading Failed!!\nThe server stopped sending."},
     };
     for (const Case& c : cases) {
         UpgradeRig rig;
+        rig.s.client->session.upgrade.readTimeout = 300ms;
         c.prepare(rig);
         ASSERT_TRUE(rig.GoOnline()) << c.what;
         ASSERT_TRUE(rig.s.server.OfferUpgrade("alice", kNewVersion, " LOCALHOST : /tandril/new-client")) << c.what;
-        ASSERT_TRUE(RunUntil([&] { return rig.s.exitCode.has_value(); })) << c.what;
+        ASSERT_TRUE(RunUntil([&] { return !rig.Alerts().empty() && !rig.s.client->dialog.IsOpen(); })) << c.what;
+        // Whatever the worker handed to the GUI thread before it ended has been handled by now.
+        bool handled = false;
+        rig.s.client->PostToGui([&handled] { handled = true; });
+        ASSERT_TRUE(RunUntil([&] { return handled; }));
+        EXPECT_FALSE(rig.s.exitCode.has_value()) << c.what;
+        EXPECT_FALSE(rig.s.client->state.connected) << c.what;
         auto alerts = rig.Alerts();
         ASSERT_EQ(alerts.size(), 1u) << c.what;
-        EXPECT_TRUE(alerts[0].starts_with("Auto Upgrading Failed!!\n")) << c.what << ": " << alerts[0];
-        EXPECT_NE(alerts[0].find(c.reason), std::string::npos) << c.what << ": " << alerts[0];
+        EXPECT_EQ(alerts[0], c.alert) << c.what;
         EXPECT_FALSE(std::filesystem::exists(rig.UpgradeFile())) << c.what;
         EXPECT_FALSE(std::filesystem::exists(rig.marker)) << c.what;
         EXPECT_EQ(platform::ReadWholeFile(rig.oldProgram), "old client") << c.what;
     }
+}
+
+// "Annuler" in the connecting dialog while the server says nothing ends the upgrade then, not
+// after the read time-out: nothing is kept, and the client stays as it is.
+TEST(Upgrade, ACancelEndsAWaitingDownloadAtOnce) {
+    if (!ToolsPresent()) GTEST_SKIP() << "nginx is not installed (scripts/setup.sh installs it)";
+    UpgradeRig rig;
+    rig.s.client->session.upgrade.readTimeout = 60s;
+    rig.Serve("HTTP/1.0 200 OK\r\n", true);
+    ASSERT_TRUE(rig.GoOnline());
+    ASSERT_TRUE(rig.s.server.OfferUpgrade("alice", kNewVersion, "localhost:/tandril/new-client"));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(rig.UpgradeFile()); }));
+    rig.s.client->CancelConnectingDialog();
+    EXPECT_TRUE(RunUntil([&] { return !std::filesystem::exists(rig.UpgradeFile()); }, 10s));
+    EXPECT_TRUE(rig.Alerts().empty());
+    EXPECT_FALSE(rig.s.exitCode.has_value());
+}
+
+// The server answers the login with the upgrade: the start-up gives the connecting dialog to the
+// upgrade and writes none of its own failure over it.
+TEST(Upgrade, AnUpgradeOfferedAtLoginKeepsTheDialog) {
+    if (!ToolsPresent()) GTEST_SKIP() << "nginx is not installed (scripts/setup.sh installs it)";
+    UpgradeRig rig;
+    rig.Publish("new-client");
+    rig.s.StoreAccount("alice", "secret", [](AppState& s) { s.EditAccount()->dataPort = 0; });
+    rig.s.server.AddAccount("alice", "secret");
+    rig.s.server.AnswerLogin("alice", 5,
+                             protocol::UpgradeOffer{kNewVersion, "localhost:/tandril/new-client",
+                                                    upgrade::UpgradeCheckValue("alice", "secret", 0, 8, kVersionText)}
+                                 .Encode());
+    StartClient(*rig.s.client, {});
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(rig.marker); }));
+    EXPECT_EQ(platform::ReadWholeFile(rig.marker), "UPGRADE\n" + rig.oldProgram.string() + "\n");
+    auto dialog = rig.s.ui.Texts("dialog");
+    EXPECT_NE(std::find(dialog.begin(), dialog.end(), "Auto Upgrading Client..."), dialog.end());
+    EXPECT_EQ(std::find(dialog.begin(), dialog.end(), "Impossible de se connecter !"), dialog.end());
+    auto buttons = rig.s.ui.Texts("button");
+    EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "OK"), buttons.end());
+    EXPECT_TRUE(rig.Alerts().empty());
 }
 
 TEST(Upgrade, AHostThatDoesNotResolveIsTriedAFewTimesThenGivenUp) {

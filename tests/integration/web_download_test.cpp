@@ -204,6 +204,20 @@ TEST(WebDownload, WithoutContentLengthTheResultsSizeOrTheEndOfTheConnectionCount
     }
 }
 
+// Neither the server nor the result gives a size: the body stops at the bound, as an error, and
+// nothing is kept.
+TEST(WebDownload, ABodyOfUnknownSizeStopsAtTheBound) {
+    OneAnswerServer http("HTTP/1.0 200 OK\r\n\r\n" + RandomBytes(50000));
+    WebRig rig;
+    rig.client().transfers.webPort = http.Port();
+    rig.client().transfers.webBodyLimit = 20000;
+    StartDownload(rig.client().transfers, "web:\\127.0.0.1\\endless.mp3", "radio", 0);
+    ASSERT_TRUE(rig.Ends(TransferState::Error)) << rig.Status();
+    EXPECT_EQ(rig.Status(), "Erreur: plus de 20000 octets");
+    EXPECT_TRUE(rig.Files().empty());
+    EXPECT_TRUE(rig.client().transfers.incomplete.Entries().empty());
+}
+
 TEST(WebDownload, ABodyShorterThanContentLengthIsKeptAsIncomplete) {
     OneAnswerServer http("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n0123456789");
     WebRig rig;

@@ -7,7 +7,7 @@ namespace tandril::test {
 using namespace std::chrono_literals;
 
 FakeUploader::FakeUploader(UploaderScript script)
-    : socket_(platform::ListenTcp(0, true)),
+    : socket_(platform::ListenTcp(script.port, true)),
       port_(platform::LocalPort(socket_)),
       thread_([this, script = std::move(script)](std::stop_token stop) { Serve(script, stop); }) {}
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@ struct UploaderScript {
     std::size_t piece = 4096;
     std::chrono::milliseconds pause{0};
     std::chrono::milliseconds hold{0};
+    std::uint16_t port = 0;  // 0: any free one
 };
 
 class FakeUploader {

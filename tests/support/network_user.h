@@ -13,6 +13,7 @@
 #include "base/shared_folders.h"
 #include "devserver/dev_server.h"
 #include "platform/socket.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -34,7 +35,7 @@ struct NetworkUser {
         player::SinkFactory sink;  // empty: the sound server
     };
     NetworkUser(devserver::DevServer& server, const std::string& name, Options o) : name(name) {
-        ClientOptions options{profile.path()};
+        ClientOptions options = test::LoopbackOptions(profile.path());
         options.endpoints.primaryRedirector = options.endpoints.fallbackRedirector = "127.0.0.1";
         options.endpoints.redirectorPort = server.RedirectorPort();
         options.timeScale = o.timeScale;

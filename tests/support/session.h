@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/shared_folders.h"
 #include "devserver/dev_server.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -22,7 +23,7 @@ namespace tandril::test {
 struct Session {
     explicit Session(devserver::DevServerOptions serverOptions = {}, double timeScale = 0.001) : server(serverOptions) {
         EXPECT_TRUE(server.Ok());
-        ClientOptions options{profile.path()};
+        ClientOptions options = test::LoopbackOptions(profile.path());
         options.endpoints.primaryRedirector = "127.0.0.1";
         options.endpoints.fallbackRedirector = "127.0.0.1";
         options.endpoints.redirectorPort = server.RedirectorPort();

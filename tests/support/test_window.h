@@ -9,6 +9,7 @@
 
 #include "app/client.h"
 #include "gui/main_window.h"
+#include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -16,7 +17,7 @@ namespace tandril::test {
 
 struct Window {
     explicit Window(bool tray = false, player::SinkFactory sink = {})
-        : client(ui, ClientOptions{.profileFolder = profile.path(), .sink = std::move(sink)}),
+        : client(ui, ClientOptions{.profileFolder = profile.path(), .sink = std::move(sink), .resolveHost = ResolveOnLoopback}),
           window(client, gui::SkinOptions{.trayAvailable = tray,
                                           .openUrl = [this](const QUrl& u) { opened.push_back(u.toString().toStdString()); }}) {
         ui.Watch(client);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "chat/channel_list.h"
@@ -70,6 +71,45 @@ TEST(ChannelsFile, DamagedFilesReadWhatCanBeRead) {
     std::filesystem::create_directory(folder / kChannelsFile);
     EXPECT_TRUE(ReadChannelsFile(folder).empty());
     EXPECT_FALSE(RememberChannel(folder, "#a"));
+}
+
+// A channels.dat that is there but cannot be opened keeps the user's channels: nothing is written
+// over it, and the user is told.
+TEST(ChannelsFile, AFileThatCannotBeReadIsKeptAndReported) {
+    ChatFixture f;
+    f.Connect();
+    const auto& folder = f.profile.path();
+    const auto file = folder / kChannelsFile;
+    ChannelWindow& room = f.windows.Create("#room");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> kept;
+    } cases[] = {
+        // A link to itself cannot be opened, even by the superuser.
+        {"a link that loops", [&] { std::filesystem::create_symlink(kChannelsFile, file); },
+         [&] { return std::filesystem::is_symlink(file) && std::filesystem::read_symlink(file) == kChannelsFile; }},
+        {"no read permission",
+         [&] {
+             WriteText(folder, "#one\n#two\n");
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         [&] {
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+             return FileText(folder) == "#one\n#two\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        c.make();
+        if (std::ifstream(file).is_open()) continue;  // the superuser reads whatever the permissions say
+        EXPECT_FALSE(RememberChannel(folder, "#room")) << c.what;
+        EXPECT_FALSE(ForgetChannel(folder, "#one")) << c.what;
+        f.channels.OnUsersEnd({"#room"});
+        EXPECT_TRUE(c.kept()) << c.what;
+        EXPECT_EQ(ChatFixture::LastLine(room), "* Unable to record #room in channels.dat: the file was left as it is.") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(folder / kChannelsScratchFile)) << c.what;
+    }
 }
 
 TEST(ChatMessages, RoundTrips) {

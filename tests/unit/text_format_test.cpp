@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <ctime>
+
 #include "base/text.h"
 
 using namespace tandril;
@@ -50,4 +53,30 @@ TEST(TextFormat, CTimeTextHasTheStandardForm) {
     std::string t = CTimeText(0);
     EXPECT_EQ(t.size(), 25u);
     EXPECT_EQ(t.back(), '\n');
+}
+
+// Qt sets the C library's locale from the environment at start-up; ping lines and "Last Online"
+// must still read as the C library's English time, not "jeu. janv. ...".
+TEST(TextFormat, CTimeTextIsEnglishWhateverTheLocale) {
+    struct RestoreLocale {
+        std::string saved = std::setlocale(LC_ALL, nullptr);
+        ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+    } restore;
+    const char* french = nullptr;
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR@euro", "fr_FR.ISO-8859-1", "fr_FR"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            french = name;
+            break;
+        }
+    }
+    if (!french) GTEST_SKIP() << "no French locale is installed";
+    // A day below 10 (blank-padded), one of two digits, and a date past 2038.
+    for (long long when : {0LL, 1000000000LL, 1262304000LL + 3 * 86400, 2240611200LL}) {
+        std::time_t t = static_cast<std::time_t>(when);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char expected[32];
+        ASSERT_NE(asctime_r(&local, expected), nullptr);  // the locale-blind form of the C library
+        EXPECT_EQ(CTimeText(when), expected) << "under " << french;
+    }
 }
