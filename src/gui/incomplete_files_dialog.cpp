@@ -102,8 +102,8 @@ void IncompleteFilesDialog::ShowSources() {
     }
 }
 
-std::vector<transfer::IncompleteEntry> IncompleteFilesDialog::Selected() const {
-    std::vector<transfer::IncompleteEntry> selected;
+std::vector<library::IncompleteEntry> IncompleteFilesDialog::Selected() const {
+    std::vector<library::IncompleteEntry> selected;
     for (int i = 0; i < files_->topLevelItemCount(); ++i) {
         if (files_->topLevelItem(i)->isSelected() && i < static_cast<int>(entries_.size())) selected.push_back(entries_[i]);
     }

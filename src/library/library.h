@@ -5,13 +5,15 @@
 #include "base/runtime.h"
 #include "library/file_types.h"
 #include "library/library_view.h"
+#include "library/resume_list.h"
 #include "library/shared_list.h"
 #include "protocol/frame_sender.h"
 
 namespace tandril::library {
 
 struct Library {
-    Library(Runtime& runtime, protocol::FrameSender& serverLink) : rt(runtime), server(serverLink) {}
+    Library(Runtime& runtime, protocol::FrameSender& serverLink)
+        : rt(runtime), server(serverLink), incomplete(runtime.state.profileFolder) {}
 
     Runtime& rt;
     protocol::FrameSender& server;
@@ -19,6 +21,9 @@ struct Library {
     FileTypeTable fileTypes;
     SharedList sharedList;
     LibraryView view;
+    // resume.dat and the Incomplete folder: the downloads keep partial files there, the library
+    // forgets the ones whose file it deletes.
+    IncompleteFiles incomplete;
 };
 
 }  // namespace tandril::library

@@ -481,7 +481,8 @@ namespace {
 int AnnounceSharedFilesLocked(Library& c, bool withDialog, protocol::Outbox& out) {
     c.rt.state.sharedFileCount = 0;
     if (c.rt.state.settings().maxUploads < 1) return 0;
-    std::vector<std::string> incomplete = IncompletePaths(c.rt.state.profileFolder);
+    std::vector<std::string> incomplete;
+    for (IncompleteEntry& e : c.incomplete.Entries()) incomplete.push_back(std::move(e.path));
     const int total = static_cast<int>(c.sharedList.size());
     if (withDialog) c.rt.dialog.SetProgress(0, total);
     int step = 0;
@@ -662,7 +663,7 @@ bool DeleteLibraryFile(Library& c, const std::string& path) {
         return false;
     }
     c.view.RemoveRows({path});
-    ForgetIncomplete(c.rt.state.profileFolder, path);
+    c.incomplete.Forget(path);
     protocol::Outbox out(c.server);
     std::scoped_lock lock(c.sharedList.lock);
     LowerSharedCount(c);

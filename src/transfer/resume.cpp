@@ -44,16 +44,6 @@ std::uint32_t SizeOnDisk(const std::string& path) {
     return ec ? 0 : static_cast<std::uint32_t>(std::min<std::uintmax_t>(size, UINT32_MAX));
 }
 
-// A rename, or a copy and delete when the two folders lie on different file systems.
-bool MoveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return false;
-    fs::remove(from, ec);
-    return true;
-}
-
 bool InFolder(const std::string& path, const fs::path& folder) {
     return fs::path(path).parent_path() == folder;
 }
@@ -186,10 +176,7 @@ void SaveIncomplete(Transfers& c, const PartialDownload& partial) {
     } else if (action == 1) {
         const std::string base = BaseName(partial.localPath);
         if (base.empty() || base == "." || base == "..") return;
-        fs::create_directories(folder, ec);
-        const std::string target = (folder / base).string();
-        MoveFile(partial.writtenPath, target);  // a file that cannot be moved still gets its entry
-        c.incomplete.Add({target, partial.fileSize, partial.checksum});
+        c.incomplete.Keep(partial.writtenPath, base, partial.fileSize, partial.checksum);
     }
 }
 
@@ -216,12 +203,12 @@ void InsertSource(TransferRecord& record, std::unique_ptr<TransferRecord> source
     record.sources.insert(at, std::move(source));
 }
 
-void RequestResume(Transfers& c, const std::vector<IncompleteEntry>& entries) {
-    std::vector<std::pair<std::uint32_t, IncompleteEntry>> asked;
+void RequestResume(Transfers& c, const std::vector<library::IncompleteEntry>& entries) {
+    std::vector<std::pair<std::uint32_t, library::IncompleteEntry>> asked;
     {
         Outbox out(c);
         ListLock lock = c.lists.Take(false);
-        for (const IncompleteEntry& e : entries) {
+        for (const library::IncompleteEntry& e : entries) {
             auto& list = c.lists.Of(lock, false);
             const bool running =
                 std::any_of(list.begin(), list.end(), [&](const auto& r) { return !IsTransferFinished(*r) && r->localPath == e.path; });
@@ -408,7 +395,7 @@ void FinishResumedFile(Transfers& c, TransferRecord& r) {
     std::error_code ec;
     if (target.empty() || fs::exists(target, ec)) return;
     fs::create_directories(fs::path(target).parent_path(), ec);
-    if (!MoveFile(localPath, target)) return;
+    if (!library::MoveFile(localPath, target)) return;
     c.incomplete.Forget(localPath);
     ListLock lock = c.lists.Take(false);
     r.localPath = target;

@@ -47,7 +47,7 @@ TEST(IncompleteFilesDialog, ListsErasesAndShowsSourcesAsTheyArrive) {
     files->topLevelItem(1)->setSelected(true);
     button("&Effacer")->click();
     ASSERT_EQ(files->topLevelItemCount(), 1);
-    EXPECT_EQ(incomplete.Entries(), (std::vector<transfer::IncompleteEntry>{{kept, 1234567, "h-1"}}));
+    EXPECT_EQ(incomplete.Entries(), (std::vector<library::IncompleteEntry>{{kept, 1234567, "h-1"}}));
 
     files->topLevelItem(0)->setSelected(true);
     button("&Demander")->click();

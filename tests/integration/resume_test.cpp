@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "devserver/dev_server.h"
+#include "library/my_files.h"
 #include "platform/atomic_file.h"
 #include "support/fake_uploader.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
+#include "support/session.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
 #include "transfer/transfers.h"
@@ -29,7 +32,8 @@ constexpr double kTimeScale = 0.05;  // the 20-second waits last one second, the
 const std::uint32_t kLoopbackAsServerWrites = htonl(0x7F000001);
 
 struct Network {
-    explicit Network(devserver::DevServerOptions options = {}, bool sharerFirewalled = false) : server(options) {
+    explicit Network(devserver::DevServerOptions options = {}, bool sharerFirewalled = false)
+        : server(options), bob{server, "bob", {.dataPort = test::FreePort(), .timeScale = kTimeScale}} {
         EXPECT_TRUE(server.Ok());
         song = test::EncodeMp3(music, "song", 3, 44100, "-b 128 --cbr -t");
         for (const char* user : {"ann", "carl"}) {
@@ -102,7 +106,7 @@ struct Network {
     devserver::DevServer server;
     test::TestProfile music;
     fs::path song;
-    test::NetworkUser bob{server, "bob", {.dataPort = test::FreePort(), .timeScale = kTimeScale}};
+    test::NetworkUser bob;
     std::unique_ptr<test::NetworkUser> ann, carl;
 };
 
@@ -279,4 +283,37 @@ TEST(Resume, PartialActionDecidesWhatBecomesOfACutDownload) {
     n.CutDownload(2000, file.hash);
     EXPECT_EQ(n.b().transfers.incomplete.Entries().size(), 1u);
     EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock.mp3")->size(), 2000u);
+    // Another file of the same name does not take the first one's place: both wait, each listed.
+    ClearFinishedTransfers(n.b().transfers);
+    n.CutDownload(3000, "0123456789abcdef0123456789abcdef-1");
+    EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock.mp3")->size(), 2000u);
+    EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock (2).mp3")->size(), 3000u);
+    std::vector<std::string> checksums;
+    for (const auto& e : n.b().transfers.incomplete.Entries()) checksums.push_back(e.checksum);
+    EXPECT_EQ(checksums, (std::vector<std::string>{file.hash, "0123456789abcdef0123456789abcdef-1"}));
+}
+
+// The library (deleting a file) and the downloads (keeping partial files) both rewrite resume.dat:
+// neither loses the other's lines.
+TEST(Resume, TheLibraryAndTheDownloadsNeverLoseEachOthersLines) {
+    test::Session s;
+    Client& c = *s.client;
+    const fs::path music = s.profile.path() / "Music";
+    fs::create_directories(music);
+    constexpr int kRounds = 200;
+    std::vector<std::string> doomed;
+    for (int i = 0; i < kRounds; ++i) {
+        doomed.push_back((music / ("gone" + std::to_string(i) + ".mp3")).string());
+        ASSERT_TRUE(platform::WriteFileAtomically(doomed.back(), "x"));
+    }
+    // Partial files are listed on a worker while the user deletes files from the library (each
+    // question answered yes).
+    std::jthread keeper([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            c.transfers.incomplete.Add({(c.transfers.incomplete.Folder() / ("kept" + std::to_string(i) + ".mp3")).string(), 10, "h-1"});
+        }
+    });
+    for (const std::string& path : doomed) EXPECT_EQ(library::DeleteLibraryFiles(c.library, {path}), 1);
+    keeper.join();
+    EXPECT_EQ(c.transfers.incomplete.Entries().size(), static_cast<std::size_t>(kRounds));
 }
