@@ -16,6 +16,7 @@
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
 #include "transfer/peer_request.h"
+#include "transfer/receive_blocks.h"
 #include "transfer/transfers.h"
 
 namespace tandril::transfer {
@@ -358,21 +359,36 @@ void ResumeFromSource(Transfers& c, TransferRecord& r) {
         port = r.currentSource->peerPort;
     }
     auto failed = [&] {
+        // A cancel (or a delete) while the source was being reached ends the resume: no other
+        // source is tried for a download the user stopped.
+        platform::UniqueFd none;
+        auto partial = [&] {
+            ListLock lock = c.lists.Take(false);
+            return PartialOf(r);
+        };
+        if (StopIfAsked(c, r, none, partial)) return;
         if (!MoveToNextSource(c, r)) FailResume(c, r);
     };
-    const std::uint32_t offset = SizeOnDisk(localPath);
-    // A checksum with "-" counts the offset from the first audio frame, so that a source whose
-    // file has other tags in front still continues at the same audio byte. A partial file with no
-    // frame found yet gives its plain length.
+    std::uint32_t offset = SizeOnDisk(localPath);
+    // A checksum with "-" carries the audio's length: the offset is counted from the first audio
+    // frame, so that a source whose copy has other tags in front (or none) continues at the same
+    // audio byte; the source adds where its own audio starts. A partial file with no frame yet (cut
+    // inside a leading tag, or unreadable) has no audio byte to count from: it starts again.
     std::string offsetText = protocol::NumberReply(offset);
     if (checksum.find('-') != std::string::npos) {
-        const std::uint32_t audioStart = library::AudioDataStart(localPath);
-        if (audioStart > 0 && audioStart <= offset) offsetText = std::to_string(offset - audioStart) + "c";
+        const std::optional<std::uint32_t> audioStart = library::FindAudioDataStart(localPath);
+        if (audioStart && *audioStart < offset) {
+            offsetText = std::to_string(offset - *audioStart) + "c";
+        } else {
+            offset = 0;
+            offsetText = protocol::NumberReply(0);
+        }
     }
     PeerAnswer answer = RequestFromPeer(c, {address, port, c.rt.state.account().userName, sourceName, offsetText});
     if (answer.outcome != PeerAnswer::Outcome::Size) return failed();
     DownloadFile file = OpenDownloadFile(c, localPath, ExistingFileAction::Append);
     if (!file.file.valid()) return failed();
+    if (offset == 0 && ::ftruncate(file.file.get(), 0) != 0) return failed();
     {
         ListLock lock = c.lists.Take(false);
         if (r.stopRequest == 0) {
