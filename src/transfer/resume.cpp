@@ -186,7 +186,8 @@ void SaveIncompleteDownloads(Transfers& c) {
     {
         ListLock lock = c.lists.Take(false);
         for (auto& r : c.lists.Of(lock, false)) {
-            if (r->state != TransferState::Transferring || r->streaming) continue;
+            // A file that is whole is the finished download being inspected: it is no partial.
+            if (r->state != TransferState::Transferring || r->streaming || r->fileWhole) continue;
             PartialDownload p = PartialOf(*r);
             std::error_code ec;
             if (fs::exists(PartialPath(r->localPath), ec)) p.writtenPath = PartialPath(r->localPath);
