@@ -168,6 +168,7 @@ void SaveIncomplete(Transfers& c, const PartialDownload& partial) {
     // A file resumed from the Incomplete folder is already the user's kept partial file.
     if (InFolder(partial.writtenPath, folder)) {
         if (fs::exists(partial.writtenPath, ec)) c.incomplete.Add({partial.writtenPath, partial.fileSize, partial.checksum});
+        c.view.NotifyIncompleteChanged();
         return;
     }
     int action = c.rt.state.settings().partialAction;
@@ -178,6 +179,7 @@ void SaveIncomplete(Transfers& c, const PartialDownload& partial) {
         const std::string base = BaseName(partial.localPath);
         if (base.empty() || base == "." || base == "..") return;
         c.incomplete.Keep(partial.writtenPath, base, partial.fileSize, partial.checksum);
+        c.view.NotifyIncompleteChanged();
     }
 }
 
@@ -233,6 +235,21 @@ void RequestResume(Transfers& c, const std::vector<library::IncompleteEntry>& en
             c.rt.Sleep(c.rt.Scaled(kSourceSearchWait));
             if (!c.rt.state.quitting) EndSourceSearch(c, rowId, e.checksum, e.size);
         });
+    }
+}
+
+void EraseIncomplete(Transfers& c, const std::vector<library::IncompleteEntry>& entries, bool deleteFiles) {
+    std::vector<std::string> inUse;
+    if (deleteFiles) {
+        ListLock lock = c.lists.Take(false);
+        for (auto& r : c.lists.Of(lock, false)) {
+            if (!IsTransferFinished(*r)) inUse.push_back(r->localPath);
+        }
+    }
+    for (const library::IncompleteEntry& e : entries) {
+        c.incomplete.Forget(e.path);
+        std::error_code ec;
+        if (deleteFiles && std::find(inUse.begin(), inUse.end(), e.path) == inUse.end()) fs::remove(e.path, ec);
     }
 }
 
@@ -414,8 +431,11 @@ void FinishResumedFile(Transfers& c, TransferRecord& r) {
     fs::create_directories(fs::path(target).parent_path(), ec);
     if (!library::MoveFile(localPath, target)) return;
     c.incomplete.Forget(localPath);
-    ListLock lock = c.lists.Take(false);
-    r.localPath = target;
+    {
+        ListLock lock = c.lists.Take(false);
+        r.localPath = target;
+    }
+    c.view.NotifyIncompleteChanged();
 }
 
 }  // namespace tandril::transfer

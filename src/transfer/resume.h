@@ -45,6 +45,9 @@ void InsertSource(TransferRecord& record, std::unique_ptr<TransferRecord> source
 // a running download already continues is skipped. Without an answer within the bounded wait a
 // record fails as one without sources.
 void RequestResume(Transfers& c, const std::vector<library::IncompleteEntry>& entries);
+// "&Effacer": the entries leave resume.dat; with `deleteFiles` their partial files are deleted
+// too, except one that a download still writes to.
+void EraseIncomplete(Transfers& c, const std::vector<library::IncompleteEntry>& entries, bool deleteFiles);
 // 216: one user who shares the file of a Resuming record.
 void OnResumeSource(Transfers& c, const protocol::SourceFound& m);
 // The lower list "Fichiers repris": every source of the downloads being resumed.
