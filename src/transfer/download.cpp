@@ -368,6 +368,8 @@ void CompleteDownload(Transfers& c, TransferRecord& r) {
         fileSize = r.fileSize;
     }
     c.incomplete.Forget(localPath);
+    // A resumed file that could not take its name in the save folder still leaves the list.
+    c.view.NotifyIncompleteChanged();
     library::InspectDownloadedFile(c.library, localPath, fileSize);
     const bool autoDelete = c.rt.state.settings().autoDelete;
     {

@@ -431,11 +431,8 @@ void FinishResumedFile(Transfers& c, TransferRecord& r) {
     fs::create_directories(fs::path(target).parent_path(), ec);
     if (!library::MoveFile(localPath, target)) return;
     c.incomplete.Forget(localPath);
-    {
-        ListLock lock = c.lists.Take(false);
-        r.localPath = target;
-    }
-    c.view.NotifyIncompleteChanged();
+    ListLock lock = c.lists.Take(false);
+    r.localPath = target;
 }
 
 }  // namespace tandril::transfer
