@@ -20,7 +20,9 @@
 //      - the main window's and the connecting dialog's texts (MainViewModel,
 //        ConnectingDialogModel), the colour schemes, the configuration store;
 //      - the GUI thread's queue (ThreadQueue), the runtime's workers and random generator, the
-//        row-id counter, the data-port listener slot.
+//        row-id counter, the data-port listener slot;
+//      - the incomplete-file list (IncompleteFiles: resume.dat and the files it moves into the
+//        Incomplete folder).
 //   The server link's own locks (its socket, one whole frame at a time, its inbox) are taken by
 //   the link alone and only with no list lock held.
 //

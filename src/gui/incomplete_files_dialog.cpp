@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/client.h"
@@ -50,6 +52,8 @@ IncompleteFilesDialog::IncompleteFilesDialog(Client& client, QWidget* owner) : Q
     connect(leave_, &QPushButton::clicked, this, &QDialog::accept);
     connect(&client.transfers.view, &transfer::TransferView::sourcesChanged, this, &IncompleteFilesDialog::ShowSources,
             Qt::QueuedConnection);
+    // A resume that ends changes the list: a finished file leaves it, a cut one shows its new size.
+    connect(&client.transfers.view, &transfer::TransferView::incompleteChanged, this, &IncompleteFilesDialog::Fill, Qt::QueuedConnection);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(erase_);
     buttons->addWidget(ask_);
@@ -80,6 +84,9 @@ void IncompleteFilesDialog::Open(Client& client, QWidget* owner) {
 }
 
 void IncompleteFilesDialog::Fill() {
+    // The rows the user selected stay selected when the list is made again.
+    std::vector<std::string> selected;
+    for (const auto& e : Selected()) selected.push_back(e.path);
     // Entries whose file is gone leave resume.dat as the list is made.
     entries_ = client_.transfers.incomplete.Clean();
     files_->clear();
@@ -89,6 +96,7 @@ void IncompleteFilesDialog::Fill() {
         auto* item = new QTreeWidgetItem(files_, {QString::fromStdString(e.path), Grouped(ec ? 0 : received), Grouped(e.size)});
         item->setTextAlignment(1, Qt::AlignRight);
         item->setTextAlignment(2, Qt::AlignRight);
+        item->setSelected(std::find(selected.begin(), selected.end(), e.path) != selected.end());
     }
     erase_->setEnabled(!entries_.empty());
     ask_->setEnabled(!entries_.empty());
@@ -102,8 +110,8 @@ void IncompleteFilesDialog::ShowSources() {
     }
 }
 
-std::vector<transfer::IncompleteEntry> IncompleteFilesDialog::Selected() const {
-    std::vector<transfer::IncompleteEntry> selected;
+std::vector<library::IncompleteEntry> IncompleteFilesDialog::Selected() const {
+    std::vector<library::IncompleteEntry> selected;
     for (int i = 0; i < files_->topLevelItemCount(); ++i) {
         if (files_->topLevelItem(i)->isSelected() && i < static_cast<int>(entries_.size())) selected.push_back(entries_[i]);
     }
@@ -111,8 +119,24 @@ std::vector<transfer::IncompleteEntry> IncompleteFilesDialog::Selected() const {
 }
 
 void IncompleteFilesDialog::Erase() {
-    for (const auto& e : Selected()) client_.transfers.incomplete.Forget(e.path);
-    Fill();
+    const std::vector<library::IncompleteEntry> selected = Selected();
+    if (selected.empty()) return;
+    const QString text = selected.size() == 1
+                             ? QStringLiteral("Delete %1 from the disk too?").arg(QString::fromStdString(selected.front().path))
+                             : QStringLiteral("Delete these %1 partial files from the disk too?").arg(selected.size());
+    // Asked without a nested event loop: the answer is acted on when it comes. Cancel (or the
+    // close box) keeps the entries and their files.
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box->setObjectName(QStringLiteral("EraseQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setEscapeButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::finished, this, [this, box, selected] {
+        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+        transfer::EraseIncomplete(client_.transfers, selected, answer == QMessageBox::Yes);
+        Fill();
+    });
+    box->open();
 }
 
 void IncompleteFilesDialog::ShowLowerPart() {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "transfer/incomplete_files.h"
+#include "library/resume_list.h"
 
 class QLabel;
 class QPushButton;
@@ -30,12 +30,12 @@ public:
 private:
     void Fill();
     void ShowSources();
-    std::vector<transfer::IncompleteEntry> Selected() const;
+    std::vector<library::IncompleteEntry> Selected() const;
     void Erase();
     void Ask();
 
     Client& client_;
-    std::vector<transfer::IncompleteEntry> entries_;
+    std::vector<library::IncompleteEntry> entries_;
     QTreeWidget* files_;
     QTreeWidget* sources_;
     QLabel* sourcesTitle_;

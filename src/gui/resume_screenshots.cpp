@@ -16,7 +16,8 @@ void ShootIncompleteFiles(Client& client, MainWindow& window, const std::functio
                           const std::filesystem::path& profile) {
     (void)profile;
     const std::filesystem::path folder = client.transfers.incomplete.Folder();
-    std::filesystem::create_directories(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     struct Partial {
         const char* name;
         std::size_t received;

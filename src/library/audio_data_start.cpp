@@ -5,9 +5,9 @@
 
 namespace tandril::library {
 
-std::uint32_t AudioDataStart(const std::filesystem::path& path) {
+std::optional<std::uint32_t> FindAudioDataStart(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return 0;
+    if (!in) return std::nullopt;
     std::vector<char> block(64 * 1024);
     std::uint64_t base = 0;
     bool lastWasFF = false;  // the block before ended with 0xFF
@@ -17,13 +17,18 @@ std::uint32_t AudioDataStart(const std::filesystem::path& path) {
             const auto b = static_cast<unsigned char>(block[i]);
             if (lastWasFF && (b == 0xFB || b == 0xFA || b == 0xF3)) {
                 const std::uint64_t at = base + i - 1;
-                return at > UINT32_MAX ? 0 : static_cast<std::uint32_t>(at);
+                if (at > UINT32_MAX) return std::nullopt;
+                return static_cast<std::uint32_t>(at);
             }
             lastWasFF = b == 0xFF;
         }
         base += n;
     }
-    return 0;
+    return std::nullopt;
+}
+
+std::uint32_t AudioDataStart(const std::filesystem::path& path) {
+    return FindAudioDataStart(path).value_or(0);
 }
 
 }  // namespace tandril::library

@@ -481,7 +481,8 @@ namespace {
 int AnnounceSharedFilesLocked(Library& c, bool withDialog, protocol::Outbox& out) {
     c.rt.state.sharedFileCount = 0;
     if (c.rt.state.settings().maxUploads < 1) return 0;
-    std::vector<std::string> incomplete = IncompletePaths(c.rt.state.profileFolder);
+    std::vector<std::string> incomplete;
+    for (IncompleteEntry& e : c.incomplete.Entries()) incomplete.push_back(std::move(e.path));
     const int total = static_cast<int>(c.sharedList.size());
     if (withDialog) c.rt.dialog.SetProgress(0, total);
     int step = 0;
@@ -535,43 +536,44 @@ void PruneSharedList(Library& c) {
 }
 
 void InspectDownloadedFile(Library& c, const std::string& path, std::uint32_t size) {
-    protocol::Outbox out(c.server);
-    std::scoped_lock lock(c.sharedList.lock);
     bool shared = ShareSaveFolder(c.rt.store);
     if (!shared) {
+        const std::string saveFolder = c.rt.state.settings().savePath;
         std::scoped_lock folderLock(c.rt.state.sharedFoldersLock);
-        const std::string& saveFolder = c.rt.state.settings().savePath;
         shared = std::any_of(c.rt.state.sharedFolders.begin(), c.rt.state.sharedFolders.end(),
                              [&](const std::string& f) { return saveFolder.find(f) != std::string::npos; });
     }
-    if (shared && IsShareablePath(path)) {
-        SharedFileRecord record{.hash = "x", .path = CutText(path, kMaxSharedPath), .size = size};
-        std::string extension = Extension(path);
-        extension = extension.empty() ? extension : extension.substr(1);
-        std::optional<MediaInfo> info;
-        if (extension.size() >= 2 && EqualsNoCase(extension.substr(0, 2), "MP")) info = InspectMp3File(path, size);
-        if (!info && EqualsNoCase(extension, "WMA")) info = InspectWmaFile(path);
-        if (info) {
-            record.bitrate = Signed(info->bitrate);
-            record.frequency = Signed(info->frequency);
-            record.length = Signed(info->length);
-            if (!info->hash.empty()) record.hash = info->hash;
-            // The same path downloaded again replaces the file it overwrote.
-            if (SharedFileRecord* old = c.sharedList.Find(record.path)) {
-                if (c.rt.state.connected && old->announced) SendUnshare(c, out, *old);
-                c.view.RemoveRows({old->path});
-                c.sharedList.Remove(old->path);
-                LowerSharedCount(c);
-            }
-            SharedFileRecord& added = c.sharedList.Append(std::move(record));
-            ++c.rt.state.sharedFileCount;
-            AppendSharedLine(c, added);
-            c.view.AddRows({MakeLibraryRow(added, c.fileTypes)});
-            added.listed = true;
-            AddToShareBatch(c, out, added);
-            if (c.rt.state.connected) ShowSharingStatus(c);
-        }
+    if (!shared || !IsShareablePath(path)) return;
+    // The file is read (a VBR file to its end) with no lock held: requests for shared files and
+    // the library view go on meanwhile; only what the reading found is published under the lock.
+    std::string extension = Extension(path);
+    extension = extension.empty() ? extension : extension.substr(1);
+    std::optional<MediaInfo> info;
+    if (extension.size() >= 2 && EqualsNoCase(extension.substr(0, 2), "MP")) info = InspectMp3File(path, size);
+    if (!info && EqualsNoCase(extension, "WMA")) info = InspectWmaFile(path);
+    if (!info) return;
+    SharedFileRecord record{.hash = info->hash.empty() ? "x" : info->hash,
+                            .path = CutText(path, kMaxSharedPath),
+                            .size = size,
+                            .bitrate = Signed(info->bitrate),
+                            .frequency = Signed(info->frequency),
+                            .length = Signed(info->length)};
+    protocol::Outbox out(c.server);
+    std::scoped_lock lock(c.sharedList.lock);
+    // The same path downloaded again replaces the file it overwrote.
+    if (SharedFileRecord* old = c.sharedList.Find(record.path)) {
+        if (c.rt.state.connected && old->announced) SendUnshare(c, out, *old);
+        c.view.RemoveRows({old->path});
+        c.sharedList.Remove(old->path);
+        LowerSharedCount(c);
     }
+    SharedFileRecord& added = c.sharedList.Append(std::move(record));
+    ++c.rt.state.sharedFileCount;
+    AppendSharedLine(c, added);
+    c.view.AddRows({MakeLibraryRow(added, c.fileTypes)});
+    added.listed = true;
+    AddToShareBatch(c, out, added);
+    if (c.rt.state.connected) ShowSharingStatus(c);
     FlushShareBatch(c, out);
 }
 
@@ -662,7 +664,7 @@ bool DeleteLibraryFile(Library& c, const std::string& path) {
         return false;
     }
     c.view.RemoveRows({path});
-    ForgetIncomplete(c.rt.state.profileFolder, path);
+    c.incomplete.Forget(path);
     protocol::Outbox out(c.server);
     std::scoped_lock lock(c.sharedList.lock);
     LowerSharedCount(c);

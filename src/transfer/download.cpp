@@ -348,13 +348,24 @@ void ReceiveFile(Transfers& c, TransferRecord& r, int fd, DownloadFile download)
         return;
     bool written = file.closeChecked();
     ::shutdown(fd, SHUT_RDWR);
-    if (position >= fileSize && written && writtenPath != localPath && ::rename(writtenPath.c_str(), localPath.c_str()) != 0) {
+    if (position >= fileSize && written && !TakeFinalName(c, r, writtenPath, localPath)) {
         written = false;
         const std::string folder = fs::path(localPath).parent_path().string();
         c.rt.ui.ShowAlert(AlertKind::Modeless, Format(800, "Unable to save file %s to %s.", localPath.c_str(), folder.c_str()));
     }
     if (position >= fileSize && written) return CompleteDownload(c, r);
     endShort();
+}
+
+bool TakeFinalName(Transfers& c, TransferRecord& r, const std::string& writtenPath, const std::string& localPath) {
+    {
+        ListLock lock = c.lists.Take(false);
+        r.fileWhole = true;
+    }
+    if (writtenPath == localPath || ::rename(writtenPath.c_str(), localPath.c_str()) == 0) return true;
+    ListLock lock = c.lists.Take(false);
+    r.fileWhole = false;
+    return false;
 }
 
 void CompleteDownload(Transfers& c, TransferRecord& r) {
@@ -367,6 +378,8 @@ void CompleteDownload(Transfers& c, TransferRecord& r) {
         fileSize = r.fileSize;
     }
     c.incomplete.Forget(localPath);
+    // A resumed file that could not take its name in the save folder still leaves the list.
+    c.view.NotifyIncompleteChanged();
     library::InspectDownloadedFile(c.library, localPath, fileSize);
     const bool autoDelete = c.rt.state.settings().autoDelete;
     {

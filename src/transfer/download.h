@@ -64,5 +64,9 @@ DownloadFile OpenDownloadFile(Transfers& c, const std::string& localPath, Existi
 void ReceiveFile(Transfers& c, TransferRecord& r, int socket, DownloadFile file);
 // The end of every successful download: the file joins the library, the slot passes on.
 void CompleteDownload(Transfers& c, TransferRecord& r);
+// A file whose every byte is written takes its final name (the partial file is renamed unless it
+// is written in place); from then on the record's file is the finished one, not a partial file,
+// whatever happens before the download is called complete. False when the rename failed.
+bool TakeFinalName(Transfers& c, TransferRecord& r, const std::string& writtenPath, const std::string& localPath);
 
 }  // namespace tandril::transfer

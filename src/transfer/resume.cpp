@@ -16,6 +16,7 @@
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
 #include "transfer/peer_request.h"
+#include "transfer/receive_blocks.h"
 #include "transfer/transfers.h"
 
 namespace tandril::transfer {
@@ -46,16 +47,6 @@ std::uint32_t SizeOnDisk(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     return ec ? 0 : static_cast<std::uint32_t>(std::min<std::uintmax_t>(size, UINT32_MAX));
-}
-
-// A rename, or a copy and delete when the two folders lie on different file systems.
-bool MoveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return false;
-    fs::remove(from, ec);
-    return true;
 }
 
 bool InFolder(const std::string& path, const fs::path& folder) {
@@ -223,6 +214,7 @@ void SaveIncomplete(Transfers& c, const PartialDownload& partial) {
     // A file resumed from the Incomplete folder is already the user's kept partial file.
     if (InFolder(partial.writtenPath, folder)) {
         if (fs::exists(partial.writtenPath, ec)) c.incomplete.Add({partial.writtenPath, partial.fileSize, partial.checksum});
+        c.view.NotifyIncompleteChanged();
         return;
     }
     int action = c.rt.state.settings().partialAction;
@@ -232,10 +224,8 @@ void SaveIncomplete(Transfers& c, const PartialDownload& partial) {
     } else if (action == 1) {
         const std::string base = BaseName(partial.localPath);
         if (base.empty() || base == "." || base == "..") return;
-        fs::create_directories(folder, ec);
-        const std::string target = (folder / base).string();
-        MoveFile(partial.writtenPath, target);  // a file that cannot be moved still gets its entry
-        c.incomplete.Add({target, partial.fileSize, partial.checksum});
+        c.incomplete.Keep(partial.writtenPath, base, partial.fileSize, partial.checksum);
+        c.view.NotifyIncompleteChanged();
     }
 }
 
@@ -244,7 +234,8 @@ void SaveIncompleteDownloads(Transfers& c) {
     {
         ListLock lock = c.lists.Take(false);
         for (auto& r : c.lists.Of(lock, false)) {
-            if (r->state != TransferState::Transferring || r->streaming) continue;
+            // A file that is whole is the finished download being inspected: it is no partial.
+            if (r->state != TransferState::Transferring || r->streaming || r->fileWhole) continue;
             PartialDownload p = PartialOf(*r);
             std::error_code ec;
             if (fs::exists(PartialPath(r->localPath), ec)) p.writtenPath = PartialPath(r->localPath);
@@ -262,12 +253,12 @@ void InsertSource(TransferRecord& record, std::unique_ptr<TransferRecord> source
     record.sources.insert(at, std::move(source));
 }
 
-void RequestResume(Transfers& c, const std::vector<IncompleteEntry>& entries) {
-    std::vector<std::pair<std::uint32_t, IncompleteEntry>> asked;
+void RequestResume(Transfers& c, const std::vector<library::IncompleteEntry>& entries) {
+    std::vector<std::pair<std::uint32_t, library::IncompleteEntry>> asked;
     {
         Outbox out(c);
         ListLock lock = c.lists.Take(false);
-        for (const IncompleteEntry& e : entries) {
+        for (const library::IncompleteEntry& e : entries) {
             auto& list = c.lists.Of(lock, false);
             const bool running =
                 std::any_of(list.begin(), list.end(), [&](const auto& r) { return !IsTransferFinished(*r) && r->localPath == e.path; });
@@ -290,6 +281,21 @@ void RequestResume(Transfers& c, const std::vector<IncompleteEntry>& entries) {
             c.rt.Sleep(c.rt.Scaled(kSourceSearchWait));
             if (!c.rt.state.quitting) EndSourceSearch(c, rowId, e.checksum, e.size);
         });
+    }
+}
+
+void EraseIncomplete(Transfers& c, const std::vector<library::IncompleteEntry>& entries, bool deleteFiles) {
+    std::vector<std::string> inUse;
+    if (deleteFiles) {
+        ListLock lock = c.lists.Take(false);
+        for (auto& r : c.lists.Of(lock, false)) {
+            if (!IsTransferFinished(*r)) inUse.push_back(r->localPath);
+        }
+    }
+    for (const library::IncompleteEntry& e : entries) {
+        c.incomplete.Forget(e.path);
+        std::error_code ec;
+        if (deleteFiles && std::find(inUse.begin(), inUse.end(), e.path) == inUse.end()) fs::remove(e.path, ec);
     }
 }
 
@@ -462,21 +468,36 @@ void ResumeFromSource(Transfers& c, TransferRecord& r) {
         port = r.currentSource->peerPort;
     }
     auto failed = [&] {
+        // A cancel (or a delete) while the source was being reached ends the resume: no other
+        // source is tried for a download the user stopped.
+        platform::UniqueFd none;
+        auto partial = [&] {
+            ListLock lock = c.lists.Take(false);
+            return PartialOf(r);
+        };
+        if (StopIfAsked(c, r, none, partial)) return;
         if (!MoveToNextSource(c, r)) FailResume(c, r);
     };
-    const std::uint32_t offset = SizeOnDisk(localPath);
-    // A checksum with "-" counts the offset from the first audio frame, so that a source whose
-    // file has other tags in front still continues at the same audio byte. A partial file with no
-    // frame found yet gives its plain length.
+    std::uint32_t offset = SizeOnDisk(localPath);
+    // A checksum with "-" carries the audio's length: the offset is counted from the first audio
+    // frame, so that a source whose copy has other tags in front (or none) continues at the same
+    // audio byte; the source adds where its own audio starts. A partial file with no frame yet (cut
+    // inside a leading tag, or unreadable) has no audio byte to count from: it starts again.
     std::string offsetText = protocol::NumberReply(offset);
     if (checksum.find('-') != std::string::npos) {
-        const std::uint32_t audioStart = library::AudioDataStart(localPath);
-        if (audioStart > 0 && audioStart <= offset) offsetText = std::to_string(offset - audioStart) + "c";
+        const std::optional<std::uint32_t> audioStart = library::FindAudioDataStart(localPath);
+        if (audioStart && *audioStart < offset) {
+            offsetText = std::to_string(offset - *audioStart) + "c";
+        } else {
+            offset = 0;
+            offsetText = protocol::NumberReply(0);
+        }
     }
     PeerAnswer answer = RequestFromPeer(c, {address, port, c.rt.state.account().userName, sourceName, offsetText});
     if (answer.outcome != PeerAnswer::Outcome::Size) return failed();
     DownloadFile file = OpenDownloadFile(c, localPath, ExistingFileAction::Append);
     if (!file.file.valid()) return failed();
+    if (offset == 0 && ::ftruncate(file.file.get(), 0) != 0) return failed();
     {
         ListLock lock = c.lists.Take(false);
         if (r.stopRequest == 0) {
@@ -499,7 +520,7 @@ void FinishResumedFile(Transfers& c, TransferRecord& r) {
     std::error_code ec;
     if (target.empty() || fs::exists(target, ec)) return;
     fs::create_directories(fs::path(target).parent_path(), ec);
-    if (!MoveFile(localPath, target)) return;
+    if (!library::MoveFile(localPath, target)) return;
     c.incomplete.Forget(localPath);
     ListLock lock = c.lists.Take(false);
     r.localPath = target;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "library/resume_list.h"
 #include "protocol/frame_sender.h"
 #include "protocol/resume_messages.h"
 #include "protocol/server_messages.h"
-#include "transfer/incomplete_files.h"
 #include "transfer/transfer_lists.h"
 #include "transfer/transfer_record.h"
 
@@ -44,7 +44,10 @@ void InsertSource(TransferRecord& record, std::unique_ptr<TransferRecord> source
 // checksum, no sources yet) holding a download slot, then the resume search (215). An entry that
 // a running download already continues is skipped. Without an answer within the bounded wait a
 // record fails as one without sources.
-void RequestResume(Transfers& c, const std::vector<IncompleteEntry>& entries);
+void RequestResume(Transfers& c, const std::vector<library::IncompleteEntry>& entries);
+// "&Effacer": the entries leave resume.dat; with `deleteFiles` their partial files are deleted
+// too, except one that a download still writes to.
+void EraseIncomplete(Transfers& c, const std::vector<library::IncompleteEntry>& entries, bool deleteFiles);
 // 216: one user who shares the file of a Resuming record.
 void OnResumeSource(Transfers& c, const protocol::SourceFound& m);
 // The lower list "Fichiers repris": every source of the downloads being resumed.

@@ -54,6 +54,9 @@ struct TransferRecord {
     // Both sides were firewalled and the user set a data port: asked for again once it listens.
     bool firewallConflict = false;
     std::uint32_t position = 0;
+    // Every byte is written and the file is taking or has its final name: it is the finished file
+    // (being inspected), never a partial one.
+    bool fileWhole = false;
     // A resuming download's alternative sources and the one being tried.
     std::vector<std::unique_ptr<TransferRecord>> sources;
     TransferRecord* currentSource = nullptr;

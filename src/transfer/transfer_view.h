@@ -38,11 +38,14 @@ public:
     std::pair<std::string, std::string> Info() const;
     // The sources of the downloads being resumed changed (called with no list lock held).
     void NotifySourcesChanged() { Q_EMIT sourcesChanged(); }
+    // A partial file was kept in, or left, the incomplete-file list (called with no list lock held).
+    void NotifyIncompleteChanged() { Q_EMIT incompleteChanged(); }
 
 Q_SIGNALS:
     void changed(bool outbound);
     void infoChanged();
     void sourcesChanged();
+    void incompleteChanged();
 
 private:
     mutable std::mutex lock_;

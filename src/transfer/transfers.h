@@ -18,9 +18,9 @@
 
 #include "base/runtime.h"
 #include "library/library.h"
+#include "library/resume_list.h"
 #include "protocol/frame_sender.h"
 #include "protocol/peer_messages.h"
-#include "transfer/incomplete_files.h"
 #include "transfer/streaming.h"
 #include "transfer/transfer_lists.h"
 #include "transfer/transfer_view.h"
@@ -48,8 +48,8 @@ struct Transfers {
     // Where the data port hands a connection that opened with "GETLIST" or "SENDLIST" (the greeting
     // was sent; `rest` came after the command). Set once, before the listener starts.
     std::function<void(protocol::PeerCommand command, int socket, const std::string& rest)> listConnection;
-    // resume.dat and the Incomplete folder in the profile folder.
-    IncompleteFiles incomplete;
+    // resume.dat and the Incomplete folder in the profile folder (the library's: it deletes files too).
+    library::IncompleteFiles& incomplete;
     // The port of web servers for web downloads (tests use their own server's).
     std::uint16_t webPort = 80;
     // The most a web download of unknown size may bring: sizes are 32-bit everywhere (tests use a

@@ -130,7 +130,7 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
         r.fileSize = position;
     }
     const bool complete = written && expected > 0 && position >= expected;
-    if (complete && writtenPath != localPath && ::rename(writtenPath.c_str(), localPath.c_str()) != 0) {
+    if (complete && !TakeFinalName(c, r, writtenPath, localPath)) {
         c.rt.ui.ShowAlert(AlertKind::Modeless,
                           Format(800, "Unable to save file %s to %s.", localPath.c_str(), fs::path(localPath).parent_path().c_str()));
     } else if (complete) {

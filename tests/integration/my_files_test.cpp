@@ -1,14 +1,17 @@
 #include "library/my_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <thread>
 
 #include "base/shared_folders.h"
 #include "library/file_types.h"
 #include "library/media_inspection.h"
 #include "platform/atomic_file.h"
+#include "platform/unique_fd.h"
 #include "session/account.h"
 #include "support/loopback_resolver.h"
 #include "support/media_fixtures.h"
@@ -328,6 +331,39 @@ TEST(MyFiles, SharedDatIsRewrittenOnlyWhenTheLibraryChanged) {
 
 // A refresh reads every new file with no lock held: a request for a shared file that comes while
 // it reads (here held back by a slow plug-in) is answered at once, not after the refresh.
+// A finished download is read (a VBR file to its end) before it joins the library: the reading
+// holds no lock, so requests for shared files and the library view go on meanwhile. The file here
+// is a pipe, so that its reading waits while the test looks at the lock.
+TEST(MyFiles, ADownloadIsInspectedWithoutHoldingTheLibrary) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    test::Session s;
+    Client& c = *s.client;
+    const fs::path saveFolder = s.profile.path() / "Downloads";
+    fs::create_directories(saveFolder);
+    c.state.EditSettings()->savePath = saveFolder.string();
+    test::ScriptedUi quiet;
+    SetShareSaveFolder(c.store, c.state, quiet, true);
+    const std::string song = *platform::ReadWholeFile(test::EncodeMp3(s.profile, "song", 2, 44100, "-b 128 --cbr -t"));
+    const fs::path download = saveFolder / "got.mp3";
+    ASSERT_EQ(::mkfifo(download.c_str(), 0600), 0);
+
+    std::jthread inspection([&] { InspectDownloadedFile(c.library, download.string(), static_cast<std::uint32_t>(song.size())); });
+    // The pipe opens for writing once the inspection has opened it for reading.
+    platform::UniqueFd pipe;
+    ASSERT_TRUE(test::RunUntil([&] {
+        pipe = platform::UniqueFd(::open(download.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        return pipe.valid();
+    }));
+    const bool libraryFree = c.library.sharedList.lock.try_lock();
+    if (libraryFree) c.library.sharedList.lock.unlock();
+    EXPECT_TRUE(libraryFree) << "the library was held while the file was read";
+    ::fcntl(pipe.get(), F_SETFL, 0);
+    EXPECT_EQ(::write(pipe.get(), song.data(), song.size()), static_cast<ssize_t>(song.size()));
+    pipe.reset();
+    inspection.join();
+    EXPECT_EQ(c.library.view.Rows().size(), 1u);
+}
+
 TEST(MyFiles, ARefreshDoesNotHoldUpRequestsForFiles) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     MusicFolder m;

@@ -8,12 +8,16 @@
 
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "devserver/dev_server.h"
+#include "library/audio_data_start.h"
+#include "library/my_files.h"
 #include "platform/atomic_file.h"
 #include "support/fake_uploader.h"
 #include "support/media_fixtures.h"
 #include "support/network_user.h"
+#include "support/session.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
 #include "transfer/transfers.h"
@@ -29,7 +33,8 @@ constexpr double kTimeScale = 0.05;  // the 20-second waits last one second, the
 const std::uint32_t kLoopbackAsServerWrites = htonl(0x7F000001);
 
 struct Network {
-    explicit Network(devserver::DevServerOptions options = {.resumeSearch = true}, bool sharerFirewalled = false) : server(options) {
+    explicit Network(devserver::DevServerOptions options = {.resumeSearch = true}, bool sharerFirewalled = false, double bobTimeScale = kTimeScale)
+        : server(options), bob{server, "bob", {.dataPort = test::FreePort(), .timeScale = bobTimeScale}} {
         EXPECT_TRUE(server.Ok());
         song = test::EncodeMp3(music, "song", 3, 44100, "-b 128 --cbr -t");
         for (const char* user : {"ann", "carl"}) {
@@ -102,7 +107,7 @@ struct Network {
     devserver::DevServer server;
     test::TestProfile music;
     fs::path song;
-    test::NetworkUser bob{server, "bob", {.dataPort = test::FreePort(), .timeScale = kTimeScale}};
+    test::NetworkUser bob;
     std::unique_ptr<test::NetworkUser> ann, carl;
 };
 
@@ -279,4 +284,121 @@ TEST(Resume, PartialActionDecidesWhatBecomesOfACutDownload) {
     n.CutDownload(2000, file.hash);
     EXPECT_EQ(n.b().transfers.incomplete.Entries().size(), 1u);
     EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock.mp3")->size(), 2000u);
+    // Another file of the same name does not take the first one's place: both wait, each listed.
+    ClearFinishedTransfers(n.b().transfers);
+    n.CutDownload(3000, "0123456789abcdef0123456789abcdef-1");
+    EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock.mp3")->size(), 2000u);
+    EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock (2).mp3")->size(), 3000u);
+    std::vector<std::string> checksums;
+    for (const auto& e : n.b().transfers.incomplete.Entries()) checksums.push_back(e.checksum);
+    EXPECT_EQ(checksums, (std::vector<std::string>{file.hash, "0123456789abcdef0123456789abcdef-1"}));
+}
+
+// The checksum counts the audio from its first frame, so two copies of one song can differ in what
+// stands around the audio. A resume must continue at the same audio byte, whatever the partial
+// file and the source hold in front of it.
+TEST(Resume, TheRestContinuesAtTheSameAudioByteWhateverTagsTheCopiesCarry) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    struct Case {
+        const char* what;
+        std::string sourceHead, sourceTail;  // around the audio in the source's copy
+        std::string partialHead;             // in front of the audio in the copy the partial file was cut from
+        std::size_t cut;                     // the partial file's length
+        bool whole;                          // the file comes out as the source's copy
+    } cases[] = {
+        // Cut from a copy with its tag at the end; the source has 128 bytes in front: the source
+        // sends the audio from the same audio byte, and the file is all the audio (the tag that
+        // stood behind it in the other copy never comes: the file is not called complete).
+        {"a partial file with no tag from a source with one in front", std::string(128, 'T'), "", "", 20000, false},
+        // Cut inside a leading tag: there is no audio byte to count from; the file starts again.
+        {"a partial file cut inside its leading tag", std::string(4096, 'S'), "", std::string(4096, 'P'), 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Network n;
+        const std::string audio = n.Song();
+        ASSERT_EQ(library::AudioDataStart(n.song), 0u);
+        const std::string source = c.sourceHead + audio + c.sourceTail;
+        ASSERT_TRUE(platform::WriteFileAtomically(n.music.path() / "ann" / "Blue Rock.mp3", source));
+        ASSERT_TRUE(n.Online(false));
+        const devserver::SharedFile file = n.Shared();
+        ASSERT_EQ(file.size, source.size());
+        ASSERT_NE(file.hash.find('-'), std::string::npos) << file.hash;
+        const std::string copy = c.partialHead + audio;
+        const fs::path partial = n.Incomplete() / "Blue Rock.mp3";
+        fs::create_directories(n.Incomplete());
+        ASSERT_TRUE(platform::WriteFileAtomically(partial, copy.substr(0, c.cut)));
+        n.b().transfers.incomplete.Add({partial.string(), file.size, file.hash});
+
+        n.ResumeAll();
+        ASSERT_TRUE(test::RunUntil(
+            [&] {
+                const TransferState state = n.OnlyState();
+                return state == TransferState::Complete || state == TransferState::Error || state == TransferState::Cancelled;
+            },
+            20s))
+            << n.Status();
+        if (c.whole) {
+            ASSERT_EQ(n.OnlyState(), TransferState::Complete) << n.Status();
+            EXPECT_TRUE(platform::ReadWholeFile(n.Save() / "Blue Rock.mp3") == source);
+        } else {
+            EXPECT_EQ(n.OnlyState(), TransferState::Error) << n.Status();
+            EXPECT_TRUE(platform::ReadWholeFile(partial) == audio);
+        }
+    }
+}
+
+// "Annuler" while a source is being reached ends the resume there: the next source is not asked.
+TEST(Resume, ACancelWhileASourceIsReachedEndsTheResume) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    devserver::DevServerOptions quiet;
+    quiet.resumeSearch = false;
+    // Bob waits five seconds for a source's answer: time enough to cancel meanwhile.
+    Network n(quiet, false, 0.25);
+    ASSERT_TRUE(n.Online());
+    const devserver::SharedFile file = n.Shared();
+    n.CutDownload(1000, file.hash);
+    n.b().transfers.ping = [](std::uint32_t, std::chrono::milliseconds) { return 0; };
+    // Ann's line leads to a peer that takes the request and never answers it; carl's is real.
+    test::FakeUploader mute({.hold = 30s});
+    n.ResumeAll();
+    ASSERT_TRUE(n.server.WaitFor("bob", 215, 5s));
+    ASSERT_TRUE(n.server.SendTo("bob", 216, n.SourceLine("carl", n.carl->client->state.account().dataPort)));
+    ASSERT_TRUE(n.server.SendTo("bob", 216, n.SourceLine("ann", static_cast<std::uint32_t>(mute.Port()))));
+    ASSERT_TRUE(n.server.SendTo("bob", 217, file.hash + " " + std::to_string(file.size)));
+    ASSERT_TRUE(test::RunUntil([&] { return !mute.Request().empty(); }, 10s));
+    CancelTransfers(n.b().transfers, false, {n.b().transfers.view.Rows(false).front().rowId});
+    ASSERT_TRUE(n.Ends(TransferState::Cancelled)) << n.Status();
+    std::vector<std::string> asked;
+    for (const std::string& payload : n.Requests(203)) asked.push_back(payload.substr(0, payload.find(' ')));
+    EXPECT_EQ(asked, std::vector<std::string>{"ann"});
+    // The partial file waits for another try, listed once.
+    EXPECT_EQ(platform::ReadWholeFile(n.Incomplete() / "Blue Rock.mp3")->size(), 1000u);
+    EXPECT_EQ(n.b().transfers.incomplete.Entries().size(), 1u);
+    EXPECT_TRUE(test::RunUntil([&] { return n.b().state.Downloads() == 0; }));
+}
+
+// The library (deleting a file) and the downloads (keeping partial files) both rewrite resume.dat:
+// neither loses the other's lines.
+TEST(Resume, TheLibraryAndTheDownloadsNeverLoseEachOthersLines) {
+    test::Session s;
+    Client& c = *s.client;
+    const fs::path music = s.profile.path() / "Music";
+    fs::create_directories(music);
+    constexpr int kRounds = 200;
+    std::vector<std::string> doomed;
+    for (int i = 0; i < kRounds; ++i) {
+        doomed.push_back((music / ("gone" + std::to_string(i) + ".mp3")).string());
+        ASSERT_TRUE(platform::WriteFileAtomically(doomed.back(), "x"));
+    }
+    // Partial files are listed on a worker while the user deletes files from the library (each
+    // question answered yes).
+    std::jthread keeper([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            c.transfers.incomplete.Add({(c.transfers.incomplete.Folder() / ("kept" + std::to_string(i) + ".mp3")).string(), 10, "h-1"});
+        }
+    });
+    for (const std::string& path : doomed) EXPECT_EQ(library::DeleteLibraryFiles(c.library, {path}), 1);
+    keeper.join();
+    EXPECT_EQ(c.transfers.incomplete.Entries().size(), static_cast<std::size_t>(kRounds));
 }

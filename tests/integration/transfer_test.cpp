@@ -18,6 +18,7 @@
 #include "transfer/data_port.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
+#include "transfer/resume.h"
 #include "transfer/transfers.h"
 
 using namespace tandril;
@@ -126,6 +127,37 @@ TEST(Transfer, ADownloadArrivesByteForByteAndIsSharedAfterwards) {
     EXPECT_EQ(types("bob"), (std::vector<int>{218, 203, 219}));
     EXPECT_EQ(types("ann"), (std::vector<int>{608, 220, 221}));
     EXPECT_EQ(bob.transfers.view.Info().first, "Inbound Transfers:    0");
+}
+
+// Quitting keeps or deletes the partial files of the downloads still receiving. A download whose
+// file is whole but still being inspected (its size, hash and length, to share it) is no partial:
+// its file stays where it is, under its name, and resume.dat does not list it.
+TEST(Transfer, QuittingWhileAFinishedFileIsInspectedLeavesTheFileAlone) {
+    if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
+    for (int partialAction : {0, 1}) {
+        SCOPED_TRACE(partialAction);
+        Network n;
+        ASSERT_TRUE(n.Online());
+        Client& bob = *n.bob.client;
+        test::ScriptedUi quiet;
+        SetShareSaveFolder(bob.store, bob.state, quiet, true);
+        bob.state.EditSettings()->partialAction = partialAction;
+        const fs::path got = fs::path(bob.state.settings().savePath) / "Blue Rock.mp3";
+        const devserver::SharedFile file = n.Shared();
+        {
+            // What the inspection found joins the shared list under the library's lock: held here,
+            // the finished download waits in its inspection.
+            std::scoped_lock library(bob.library.sharedList.lock);
+            StartDownload(bob.transfers, file.virtualName, "ann", file.size);
+            ASSERT_TRUE(test::RunUntil([&] { return fs::exists(got); }));
+            SaveIncompleteDownloads(bob.transfers);
+            EXPECT_TRUE(platform::ReadWholeFile(got) == platform::ReadWholeFile(n.song));
+            EXPECT_FALSE(fs::exists(bob.transfers.incomplete.Folder() / "Blue Rock.mp3"));
+            EXPECT_TRUE(bob.transfers.incomplete.Entries().empty());
+        }
+        ASSERT_TRUE(Ends(bob, false, TransferState::Complete)) << Status(bob, false);
+        EXPECT_TRUE(platform::ReadWholeFile(got) == platform::ReadWholeFile(n.song));
+    }
 }
 
 namespace {

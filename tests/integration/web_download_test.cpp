@@ -228,7 +228,7 @@ TEST(WebDownload, ABodyShorterThanContentLengthIsKeptAsIncomplete) {
     EXPECT_EQ(platform::ReadWholeFile(rig.IncompleteFolder() / "cut.mp3"), "0123456789");
     const auto entries = rig.client().transfers.incomplete.Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], (IncompleteEntry{(rig.IncompleteFolder() / "cut.mp3").string(), 5000, "x"}));
+    EXPECT_EQ(entries[0], (library::IncompleteEntry{(rig.IncompleteFolder() / "cut.mp3").string(), 5000, "x"}));
 }
 
 TEST(WebDownload, NamesThatClimbOutOfTheSaveFolderLandInsideIt) {

@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
+#include "library/resume_list.h"
+#include "platform/atomic_file.h"
 #include "protocol/resume_messages.h"
 #include "support/test_profile.h"
-#include "transfer/incomplete_files.h"
 #include "transfer/web_download.h"
 
 using namespace tandril;
 using namespace tandril::transfer;
+using library::IncompleteEntry;
+using library::IncompleteFiles;
+using library::IncompleteLine;
+using library::ParseIncompleteLine;
 
 TEST(ResumeMessages, SearchAndEndRoundTrip) {
     EXPECT_EQ((protocol::FindSources{"0123abcd-4096", 52000}.Encode()), "0123abcd-4096 52000");
@@ -96,6 +102,71 @@ TEST(IncompleteFiles, LinesAndRewrites) {
     files.Forget(kept);
     EXPECT_TRUE(files.Entries().empty());
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "restmp.dat"));
+}
+
+// A resume.dat that cannot even be looked at (here a link to itself) is a list with nothing in it:
+// no call on it may throw, since downloads end on workers where a throw ends the program.
+TEST(IncompleteFiles, AListThatCannotBeLookedAtIsEmpty) {
+    test::TestProfile profile;
+    std::filesystem::create_symlink(profile.path() / "resume.dat", profile.path() / "resume.dat");
+    IncompleteFiles files(profile.path());
+    EXPECT_NO_THROW(files.Forget("/p/Incomplete/a.mp3"));
+    EXPECT_NO_THROW(EXPECT_TRUE(files.Clean().empty()));
+    EXPECT_TRUE(files.Entries().empty());
+    // The next entry replaces it with a list of one line.
+    files.Add({"/p/Incomplete/a.mp3", 5, "h-1"});
+    EXPECT_EQ(files.Entries(), (std::vector<IncompleteEntry>{{"/p/Incomplete/a.mp3", 5, "h-1"}}));
+}
+
+// A partial file moved into "Incomplete" where a partial file of the same name waits already.
+TEST(IncompleteFiles, APartialFileNeverOverwritesAnotherOne) {
+    struct Case {
+        const char* what;
+        bool listed;  // the one there has a line (with the size and checksum below)
+        std::uint32_t size;
+        std::string checksum;
+        std::size_t thereLength, newLength;
+        // What the Incomplete folder then holds, by name, and the lines of resume.dat.
+        std::map<std::string, std::size_t> lengths;
+        std::vector<std::pair<std::string, std::uint32_t>> lines;
+    } cases[] = {
+        {"a longer piece of the same file replaces the shorter", true, 100, "h-9", 10, 20, {{"a.mp3", 20}}, {{"a.mp3", 100}}},
+        {"a shorter piece of the same file is dropped", true, 100, "h-9", 20, 10, {{"a.mp3", 20}}, {{"a.mp3", 100}}},
+        {"another checksum keeps both", true, 100, "k-9", 20, 10, {{"a.mp3", 20}, {"a (2).mp3", 10}}, {{"a.mp3", 100}, {"a (2).mp3", 100}}},
+        {"another size keeps both", true, 200, "h-9", 10, 20, {{"a.mp3", 10}, {"a (2).mp3", 20}}, {{"a.mp3", 100}, {"a (2).mp3", 200}}},
+        {"an unlisted file is kept", false, 100, "h-9", 10, 20, {{"a.mp3", 10}, {"a (2).mp3", 20}}, {{"a (2).mp3", 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestProfile profile;
+        IncompleteFiles files(profile.path());
+        const std::filesystem::path folder = files.Folder();
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "a.mp3") << std::string(c.thereLength, 't');
+        if (c.listed) files.Add({(folder / "a.mp3").string(), 100, "h-9"});
+        const std::filesystem::path partial = profile.path() / "a.mp3.part";
+        std::ofstream(partial) << std::string(c.newLength, 'n');
+
+        files.Keep(partial.string(), "a.mp3", c.size, c.checksum);
+        EXPECT_FALSE(std::filesystem::exists(partial));
+        std::map<std::string, std::size_t> lengths;
+        for (const auto& f : std::filesystem::directory_iterator(folder)) lengths[f.path().filename().string()] = f.file_size();
+        EXPECT_EQ(lengths, c.lengths);
+        std::vector<std::pair<std::string, std::uint32_t>> lines;
+        for (const IncompleteEntry& e : files.Entries()) lines.emplace_back(std::filesystem::path(e.path).filename().string(), e.size);
+        EXPECT_EQ(lines, c.lines);
+    }
+    // A third of the same name finds both names taken.
+    test::TestProfile profile;
+    IncompleteFiles files(profile.path());
+    for (const char* checksum : {"a-1", "b-1", "c-1"}) {
+        std::ofstream(profile.path() / "x.mp3") << checksum;
+        files.Keep((profile.path() / "x.mp3").string(), "x.mp3", 9, checksum);
+    }
+    std::vector<std::string> names;
+    for (const IncompleteEntry& e : files.Entries()) names.push_back(std::filesystem::path(e.path).filename().string() + " " + e.checksum);
+    EXPECT_EQ(names, (std::vector<std::string>{"x.mp3 a-1", "x (2).mp3 b-1", "x (3).mp3 c-1"}));
+    EXPECT_EQ(platform::ReadWholeFile(files.Folder() / "x (3).mp3"), "c-1");
 }
 
 TEST(WebNames, HostAndPath) {
