@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     client.channels.JoinOrShow("#crowd");
     bool complete = bench::Spin(
         [&] {
-            chat::ChannelWindow* w = client.chat.Find("#crowd");
+            chat::ChannelWindow* w = client.chat.FindChannelWindow("#crowd");
             return w && w->users->Count() == kUsers + 1 && w->users->rowCount() == kUsers + 1;
         },
         60s);
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     stalls.Stop();
     const qint64 talkStall = stalls.TakeLongest();
     const long after = ResidentKiB();
-    chat::ChannelWindow* w = client.chat.Find("#crowd");
+    chat::ChannelWindow* w = client.chat.FindChannelWindow("#crowd");
     std::printf("user list complete: %s, %lld ms after the join (%zu users)\n", complete ? "yes" : "NO", static_cast<long long>(listMs),
                 w ? w->users->Count() : 0);
     std::printf("longest GUI stall: %lld ms while joining, %lld ms during %d lines at 100/s\n", static_cast<long long>(joinStall),

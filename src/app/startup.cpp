@@ -141,7 +141,7 @@ bool LoadFileTypesOrEnd(Client& client) {
 void StartClient(Client& client, std::vector<std::string> arguments) {
     client.ReportStoreProblems();
     // Entries whose partial file was deleted by hand leave resume.dat.
-    client.transfers.incomplete.Clean();
+    client.transfers.incomplete.CleanIncompleteList();
     if (!LoadFileTypesOrEnd(client)) return;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&client.dialog, &ConnectingDialogModel::closed, &client, [&client, connection, arguments] {

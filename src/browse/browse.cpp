@@ -17,7 +17,7 @@ Browse::Browse(Runtime& runtime, protocol::FrameSender& serverLink, library::Lib
       hotList(hot),
       ping([](std::uint32_t address, std::chrono::milliseconds limit) { return search::PingHost(address, limit); }) {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &Browse::OnTimeout);
+    connect(&timer_, &QTimer::timeout, this, &Browse::BrowseTimeout);
 }
 
 Browse::~Browse() = default;
@@ -45,7 +45,7 @@ void Browse::Start(const std::string& nick) {
     timer_.start(rt.Scaled(kBrowseWait));
 }
 
-void Browse::OnTimeout() {
+void Browse::BrowseTimeout() {
     FallBackToServer(true);
 }
 

@@ -97,7 +97,7 @@ public:
     void LeaveListSender();
 
 private:
-    void OnTimeout();
+    void BrowseTimeout();
 
     mutable std::mutex lock_;  // the browse lock
     std::string browsed_;

@@ -216,7 +216,7 @@ void ActOnInvitation(Channels& channels, const Invitation& m, UiPort::Invitation
 }  // namespace
 
 void OnInvitation(Channels& channels, const Invitation& m) {
-    if (channels.windows.Find(m.channel)) return;
+    if (channels.windows.FindChannelWindow(m.channel)) return;
     // One question per channel at a time. It is asked without waiting for the answer: the server's
     // messages, further invitations among them, go on being handled in the main loop meanwhile.
     auto same = [channel = m.channel](const std::string& c) { return EqualsNoCase(c, channel); };

@@ -19,15 +19,15 @@ Channels::Channels(Runtime& runtime, FrameSender& frameSender, ChatWindows& chat
     : rt(runtime), sender(frameSender), windows(chatWindows), list(*this) {}
 
 void Channels::OnChannelJoined(const ChannelJoined& m) {
-    if (!windows.Find(m.channel)) windows.Create(m.channel);
+    if (!windows.FindChannelWindow(m.channel)) windows.CreateChannelWindow(m.channel);
 }
 
 void Channels::OnRemovedFromChannel(const PartChannel& m) {
-    if (ChannelWindow* window = windows.Find(m.channel)) CloseChannelWindow(*window, true, false);
+    if (ChannelWindow* window = windows.FindChannelWindow(m.channel)) CloseChannelWindow(*window, true, false);
 }
 
 void Channels::OnChannelMessage(const ChannelMessage& m) {
-    ChannelWindow* window = windows.Find(m.channel);
+    ChannelWindow* window = windows.FindChannelWindow(m.channel);
     if (!window) return;
     bool mine = EqualsNoCase(m.nick, rt.state.account().userName);
     windows.AppendLine(*window, mine ? "My message" : "User message", Format(kMaxChatLine, "<%s> %s", m.nick.c_str(), m.text.c_str()),
@@ -35,31 +35,35 @@ void Channels::OnChannelMessage(const ChannelMessage& m) {
 }
 
 void Channels::OnUserJoined(const ChannelUserJoined& m) {
-    ChannelWindow* window = windows.Find(m.channel);
+    ChannelWindow* window = windows.FindChannelWindow(m.channel);
     if (!window) return;
     if (rt.state.settings().displayJoinPart)
         windows.AppendLine(*window, "User Join", JoinPartLine(m.user, m.lineSpeed, m.files, true), false);
-    AddUser(*window, m.user, m.files, m.lineSpeed);
+    AddChannelUser(*window, m.user, m.files, m.lineSpeed);
 }
 
 void Channels::OnUserLeft(const ChannelUserLeft& m) {
-    ChannelWindow* window = windows.Find(m.channel);
+    ChannelWindow* window = windows.FindChannelWindow(m.channel);
     if (!window || !window->users) return;
     if (rt.state.settings().displayJoinPart)
         windows.AppendLine(*window, "User Part", JoinPartLine(m.user, m.lineSpeed, m.files, false), false);
-    if (window->users->Remove(m.user)) windows.ShowUserCount(*window);
+    RemoveChannelUser(*window, m.user);
 }
 
 void Channels::OnUserEntry(const ChannelUserEntry& m) {
-    if (ChannelWindow* window = windows.Find(m.channel)) AddUser(*window, m.user, m.files, m.lineSpeed);
+    if (ChannelWindow* window = windows.FindChannelWindow(m.channel)) AddChannelUser(*window, m.user, m.files, m.lineSpeed);
 }
 
-void Channels::AddUser(ChannelWindow& window, const std::string& user, long long files, int lineSpeed) {
+void Channels::AddChannelUser(ChannelWindow& window, const std::string& user, long long files, int lineSpeed) {
     if (window.users && window.users->Add(user, files, lineSpeed)) windows.ShowUserCount(window);
 }
 
+void Channels::RemoveChannelUser(ChannelWindow& window, const std::string& user) {
+    if (window.users && window.users->Remove(user)) windows.ShowUserCount(window);
+}
+
 void Channels::OnUsersEnd(const ChannelUsersEnd& m) {
-    ChannelWindow* window = windows.Find(m.channel);
+    ChannelWindow* window = windows.FindChannelWindow(m.channel);
     if (window && !RememberChannel(Folder(), window->name)) {
         windows.ShowSystemLine(window->name,
                                Format(255, "Unable to record %s in %s: the file was left as it is.", window->name.c_str(), kChannelsFile));
@@ -67,11 +71,11 @@ void Channels::OnUsersEnd(const ChannelUsersEnd& m) {
 }
 
 void Channels::OnTopic(const ChannelTopic& m) {
-    if (ChannelWindow* window = windows.Find(m.channel)) windows.SetTopic(*window, m.topic);
+    if (ChannelWindow* window = windows.FindChannelWindow(m.channel)) windows.SetChannelTopic(*window, m.topic);
 }
 
 void Channels::OnEmote(const ChannelEmote& m) {
-    if (ChannelWindow* window = windows.Find(m.channel))
+    if (ChannelWindow* window = windows.FindChannelWindow(m.channel))
         windows.AppendLine(*window, "Emotion (/me)", Format(kMaxChatLine, "* %s %s", m.user.c_str(), m.text.c_str()), false);
 }
 
@@ -111,8 +115,8 @@ void Channels::Leave(ChannelWindow& window) {
 }
 
 void Channels::JoinOrShow(const std::string& name) {
-    if (ChannelWindow* window = windows.Find(name)) {
-        windows.Activate(*window);
+    if (ChannelWindow* window = windows.FindChannelWindow(name)) {
+        windows.ActivateChannelWindow(*window);
     } else if (const std::string problem = ChannelNameProblem(name); !problem.empty()) {
         windows.ShowSystemLine(windows.Current().name, problem);
     } else {
@@ -133,7 +137,7 @@ void Channels::AutoJoinChannels() {
     rt.gui.RunOrPost([this] {
         bool sent = false;
         for (const std::string& name : ReadChannelsFile(Folder())) {
-            if (windows.Find(name)) continue;
+            if (windows.FindChannelWindow(name)) continue;
             Send(sender, JoinChannel{name});
             sent = true;
         }
@@ -144,7 +148,7 @@ void Channels::AutoJoinChannels() {
 void Channels::CloseChannelWindowsSilently() {
     rt.gui.RunOrPost([this] {
         while (windows.HasChannels()) windows.Close(windows.Windows().back());
-        windows.Activate(windows.Personal());
+        windows.ActivateChannelWindow(windows.Personal());
     });
 }
 

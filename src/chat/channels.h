@@ -75,7 +75,9 @@ public:
 private:
     // Closes a window; `forget` also removes it from channels.dat, `sendPart` tells the server.
     void CloseChannelWindow(ChannelWindow& window, bool forget, bool sendPart);
-    void AddUser(ChannelWindow& window, const std::string& user, long long files, int lineSpeed);
+    // A user in the window's list (the count line follows when the list changed).
+    void AddChannelUser(ChannelWindow& window, const std::string& user, long long files, int lineSpeed);
+    void RemoveChannelUser(ChannelWindow& window, const std::string& user);
 };
 
 // "* %s (%s) [sharing %d file%s] has joined." / "has left.": the speed name cut at its first blank.

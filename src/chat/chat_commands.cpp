@@ -93,7 +93,7 @@ void Ping(const Call& k, bool server) {
 
 void Part(const Call& k) {
     if (!k.args().empty()) {
-        if (ChannelWindow* target = k.c.windows.Find(k.args())) {
+        if (ChannelWindow* target = k.c.windows.FindChannelWindow(k.args())) {
             k.c.Leave(*target);
         } else {
             k.Show(Format(255, "You are not in '%s'!", k.args().c_str()));
@@ -256,6 +256,11 @@ std::vector<std::vector<std::string>> CommandNames() {
     std::vector<std::vector<std::string>> names;
     for (const Command& command : Table()) names.push_back(command.names);
     return names;
+}
+
+void OnChannelLine(Channels& c, ChannelWindow& window, const std::string& text) {
+    window.RememberTyped(text);
+    RunChatLine(c, window, text);
 }
 
 void RunChatLine(Channels& c, ChannelWindow& window, const std::string& text) {

@@ -15,6 +15,10 @@ class ChannelWindow;
 
 // The single entry point: `window` is the window the line was typed in.
 void RunChatLine(Channels& channels, ChannelWindow& window, const std::string& text);
+// A line entered in a channel window's input: kept in the window's history, then run. The line may
+// close the window (/part, or a send that fails and disconnects): the caller touches nothing of it
+// afterwards.
+void OnChannelLine(Channels& channels, ChannelWindow& window, const std::string& text);
 
 // The words of a command line, as the table reads them.
 struct CommandWords {

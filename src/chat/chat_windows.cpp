@@ -14,22 +14,22 @@ ChatWindows::ChatWindows(const ColorSchemes& schemes, ThreadQueue& gui, std::fun
     : schemes_(schemes), gui_(gui), swearFilter_(std::move(swearFilter)) {
     windows_.emplace_back(kPrivateWindow);
     current_ = &windows_.front();
-    SetTopic(Personal(), "Personal Messages");
+    SetChannelTopic(Personal(), "Personal Messages");
 }
 
-ChannelWindow* ChatWindows::Find(std::string_view name) {
+ChannelWindow* ChatWindows::FindChannelWindow(std::string_view name) {
     for (auto& w : windows_) {
         if (EqualsNoCase(w.name, name)) return &w;
     }
     return nullptr;
 }
 
-void ChatWindows::Activate(ChannelWindow& window) {
+void ChatWindows::ActivateChannelWindow(ChannelWindow& window) {
     current_ = &window;
     Q_EMIT currentChanged();
 }
 
-ChannelWindow& ChatWindows::Create(const std::string& name) {
+ChannelWindow& ChatWindows::CreateChannelWindow(const std::string& name) {
     ChannelWindow& window = windows_.emplace_back(CutText(name, kMaxChannelName));
     ShowUserCount(window);
     current_ = &window;
@@ -60,7 +60,7 @@ void ChatWindows::ShowUserCount(ChannelWindow& window) {
 
 void ChatWindows::RedrawTopicsAndCounts() {
     for (auto& window : windows_) {
-        if (!window.topic.empty() || !window.topicView.Lines().empty()) SetTopic(window, window.topic);
+        if (!window.topic.empty() || !window.topicView.Lines().empty()) SetChannelTopic(window, window.topic);
         ShowUserCount(window);
     }
 }
@@ -76,7 +76,7 @@ void ChatWindows::AppendLine(ChannelWindow& window, std::string_view item, const
 
 void ChatWindows::ShowSystemLine(const std::string& windowName, const std::string& text) {
     OnGuiThread([this, windowName, text] {
-        if (ChannelWindow* window = Find(windowName))
+        if (ChannelWindow* window = FindChannelWindow(windowName))
             AppendLine(*window, "System message", Format(kMaxChatLine, "* %s", text.c_str()), true);
     });
 }
@@ -88,7 +88,7 @@ void ChatWindows::ShowInBothWindows(const std::string& text) {
     });
 }
 
-void ChatWindows::SetTopic(ChannelWindow& window, const std::string& topic) {
+void ChatWindows::SetChannelTopic(ChannelWindow& window, const std::string& topic) {
     window.topic = CutText(topic, 99);
     ClearChatControl(window.topicView);
     AppendChatLine(window.topicView, schemes_.Current(), "Topic",

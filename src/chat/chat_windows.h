@@ -52,12 +52,12 @@ public:
 
     ChannelWindow& Personal() { return windows_.front(); }
     ChannelWindow& Current() { return *current_; }
-    ChannelWindow* Find(std::string_view name);
+    ChannelWindow* FindChannelWindow(std::string_view name);
     const std::list<ChannelWindow>& Windows() const { return windows_; }
     std::list<ChannelWindow>& Windows() { return windows_; }
-    void Activate(ChannelWindow& window);
+    void ActivateChannelWindow(ChannelWindow& window);
     // A new channel window at the end of the list, made current. GUI thread.
-    ChannelWindow& Create(const std::string& name);
+    ChannelWindow& CreateChannelWindow(const std::string& name);
     // Removes a channel window ("Private" stays); when it was current, the window before it
     // becomes current. GUI thread.
     void Close(ChannelWindow& window);
@@ -72,7 +72,7 @@ public:
     // One line in a window's chat view; GUI thread.
     void AppendLine(ChannelWindow& window, std::string_view item, const std::string& text, bool markAddresses);
     // The topic line: "%s:   %s" with the window's name, addresses marked.
-    void SetTopic(ChannelWindow& window, const std::string& topic);
+    void SetChannelTopic(ChannelWindow& window, const std::string& topic);
     // The user-count line: "%s user%s in channel.", the count grouped in thousands.
     void ShowUserCount(ChannelWindow& window);
     // The colour scheme changed: every topic and count line is drawn again in its colours.

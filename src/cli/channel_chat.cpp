@@ -45,8 +45,8 @@ void ChannelChat::ReadInput() {
 }
 
 void ChannelChat::TypePending() {
-    chat::ChannelWindow* window = client_.chat.Find(channel_);
-    if (!window && !channel_.starts_with('#')) window = client_.chat.Find("#" + channel_);
+    chat::ChannelWindow* window = client_.chat.FindChannelWindow(channel_);
+    if (!window && !channel_.starts_with('#')) window = client_.chat.FindChannelWindow("#" + channel_);
     if (!window) return;
     // The window is looked up again after each line: a /part, or a send that failed and ended the
     // connection, frees it.
@@ -54,9 +54,8 @@ void ChannelChat::TypePending() {
     while (!pending_.empty()) {
         std::string line = std::move(pending_.front());
         pending_.pop_front();
-        window->RememberTyped(line);
-        chat::RunChatLine(client_.channels, *window, line);
-        window = client_.chat.Find(name);
+        chat::OnChannelLine(client_.channels, *window, line);
+        window = client_.chat.FindChannelWindow(name);
         if (!window) break;
     }
 }

@@ -17,7 +17,7 @@ ResumeFiles::ResumeFiles(Client& client, TerminalUi& ui) : client_(client), ui_(
 }
 
 void ResumeFiles::Start() {
-    const auto entries = client_.transfers.incomplete.Clean();
+    const auto entries = client_.transfers.incomplete.CleanIncompleteList();
     if (entries.empty()) {
         ui_.Print("[resume] nothing to resume");
         ExitApplication(client_);

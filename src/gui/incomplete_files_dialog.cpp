@@ -88,7 +88,7 @@ void IncompleteFilesDialog::Fill() {
     std::vector<std::string> selected;
     for (const auto& e : Selected()) selected.push_back(e.path);
     // Entries whose file is gone leave resume.dat as the list is made.
-    entries_ = client_.transfers.incomplete.Clean();
+    entries_ = client_.transfers.incomplete.CleanIncompleteList();
     files_->clear();
     for (const auto& e : entries_) {
         std::error_code ec;

@@ -161,7 +161,7 @@ void IncompleteFiles::Forget(const std::string& path) {
     platform::WriteFileAtomically(profile_ / "resume.dat", kept, profile_ / "restmp.dat");
 }
 
-std::vector<IncompleteEntry> IncompleteFiles::Clean() {
+std::vector<IncompleteEntry> IncompleteFiles::CleanIncompleteList() {
     std::scoped_lock lock(lock_);
     std::vector<IncompleteEntry> kept;
     const auto lines = Lines(profile_ / "resume.dat");

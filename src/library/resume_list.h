@@ -48,7 +48,7 @@ public:
     void Forget(const std::string& path);
     // Keeps only the entries with three fields whose file can be read, in the standard form; the
     // ones kept are returned.
-    std::vector<IncompleteEntry> Clean();
+    std::vector<IncompleteEntry> CleanIncompleteList();
 
 private:
     std::vector<IncompleteEntry> EntriesLocked() const;

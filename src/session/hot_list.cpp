@@ -31,13 +31,16 @@ bool AddHotListUser(Session& c, const std::string& user) {
     return protocol::Send(c.link, protocol::HotListAdd{name}) != 0;
 }
 
+void RemoveHotListUser(Session& c, const std::string& user) {
+    protocol::Send(c.link, protocol::HotListRemove{user});
+    c.hotList.Remove(c.rt.state.profileFolder, {user});
+}
+
 void RemoveHotListUsers(Session& c, const std::vector<std::string>& users) {
     for (const std::string& user : users) {
         Question q{Format(kRemoveQuestionWidth, "Are you sure you want to remove %s from your Hot List?", user.c_str()), "Remove User",
                    Buttons::YesNo, Icon::Question};
-        if (c.rt.ui.Ask(q) != Answer::Yes) continue;
-        protocol::Send(c.link, protocol::HotListRemove{user});
-        c.hotList.Remove(c.rt.state.profileFolder, {user});
+        if (c.rt.ui.Ask(q) == Answer::Yes) RemoveHotListUser(c, user);
     }
 }
 

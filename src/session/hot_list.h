@@ -19,8 +19,9 @@ void RegisterHotList(Session& client);
 bool IsOnHotList(Session& client, const std::string& user);
 // Sends 207; the user is listed when the server answers 301. False without a connection (nothing sent).
 bool AddHotListUser(Session& client, const std::string& user);
-// "&Effacer l'Utilisateur": asks for each user, then 303, the entry and its row go and
-// notify.dat is rewritten.
+// 303, the entry and its row go and notify.dat is rewritten.
+void RemoveHotListUser(Session& client, const std::string& user);
+// "&Effacer l'Utilisateur": asks for each user, then removes the ones the user confirms.
 void RemoveHotListUsers(Session& client, const std::vector<std::string>& users);
 // The connection is gone: every listed user shows offline.
 void ShowHotListOffline(Session& client);

@@ -163,29 +163,40 @@ PageResult ApplyProxyPage(Session& c, const ProxyForm& page) {
     return ApplyProxySettings(c, page) == 0 ? PageResult::Accepted : PageResult::Stay;
 }
 
+namespace {
+
+// The disk scan's worker: it walks the user's places while the connecting dialog shows, then
+// asks which of the folders found are shared.
+void ScanThread(Session& s, PreferencesSheet& sheet, const std::function<void(std::vector<std::string>)>& showFolders,
+                const std::function<bool()>& cancelled) {
+    // The dialog is open before the worker starts; a dialog that never shows ends the scan.
+    for (int waited = 0; !s.rt.dialog.IsOpen(); ++waited) {
+        if (waited >= 5 || s.rt.state.quitting) return;
+        s.rt.Sleep(std::chrono::seconds(1));
+    }
+    const std::vector<FolderProposal> proposals = library::ScanDrives(s.library, cancelled);
+    // The scan removed shared.dat: closing the sheet with OK writes it again (set last, once
+    // the folders are what they will be).
+    if (cancelled()) {
+        sheet.sharedFoldersChanged = true;
+        return;  // the dialog closed with the cancel; the folders stay as the user left them
+    }
+    s.rt.dialog.PostClose(1);
+    const std::vector<std::string> confirmed = library::ConfirmedScanFolders(s.library, proposals);
+    // Merged into the folders as they are now, not as they were when the scan started.
+    for (const std::string& folder : confirmed) AddSharedFolder(s.rt.state, folder);
+    if (!confirmed.empty()) s.rt.PostToGui([showFolders, confirmed] { showFolders(confirmed); });
+    sheet.sharedFoldersChanged = true;
+}
+
+}  // namespace
+
 void StartDiskScan(Session& c, std::shared_ptr<PreferencesSheet> sheet, std::function<void(std::vector<std::string>)> showFolders) {
     // Counted from before the dialog opens: a cancel at any time stops this scan, whatever other
     // runs of the dialog come after it.
     std::function<bool()> cancelled = library::CancelledFromNow(c.library);
     RunConnectingDialog(c, [sheet = std::move(sheet), showFolders = std::move(showFolders), cancelled = std::move(cancelled)](Session& s) {
-        // The dialog is open before the worker starts; a dialog that never shows ends the scan.
-        for (int waited = 0; !s.rt.dialog.IsOpen(); ++waited) {
-            if (waited >= 5 || s.rt.state.quitting) return;
-            s.rt.Sleep(std::chrono::seconds(1));
-        }
-        const std::vector<FolderProposal> proposals = library::ScanDrives(s.library, cancelled);
-        // The scan removed shared.dat: closing the sheet with OK writes it again (set last, once
-        // the folders are what they will be).
-        if (cancelled()) {
-            sheet->sharedFoldersChanged = true;
-            return;  // the dialog closed with the cancel; the folders stay as the user left them
-        }
-        s.rt.dialog.PostClose(1);
-        const std::vector<std::string> confirmed = library::ConfirmedScanFolders(s.library, proposals);
-        // Merged into the folders as they are now, not as they were when the scan started.
-        for (const std::string& folder : confirmed) AddSharedFolder(s.rt.state, folder);
-        if (!confirmed.empty()) s.rt.PostToGui([showFolders, confirmed] { showFolders(confirmed); });
-        sheet->sharedFoldersChanged = true;
+        ScanThread(s, *sheet, showFolders, cancelled);
     });
 }
 

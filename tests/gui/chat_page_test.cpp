@@ -219,7 +219,7 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     w.client.channels.OnChannelJoined({"#jazz"});
     w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
     w.client.channels.OnUserEntry({"#jazz", "Ana", 830, 7});
-    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    chat::ChannelWindow* jazz = w.client.chat.FindChannelWindow("#jazz");
     ASSERT_NE(jazz, nullptr);
     gui::ChatWindowPage* channelPage = page.PageOf(jazz);
     ASSERT_NE(channelPage, nullptr);
@@ -260,7 +260,7 @@ TEST(ChatPage, AChannelWindowComesAndGoesWithItsTabAndUserList) {
     EXPECT_TRUE(jazz->chatView.Lines().back().plain.contains(QStringLiteral("Inviting user zoe to channel '#jazz'.")));
 
     QTest::mouseClick(page.LeaveButton(), Qt::LeftButton);
-    EXPECT_EQ(w.client.chat.Find("#jazz"), nullptr);
+    EXPECT_EQ(w.client.chat.FindChannelWindow("#jazz"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return !page.Tabs()->isVisible(); }, 5s));
     EXPECT_FALSE(page.LeaveButton()->isEnabled());
     EXPECT_FALSE(page.InviteButton()->isEnabled());
@@ -290,13 +290,13 @@ TEST(ChatPage, ALineThatClosesItsOwnWindowLeavesTheInputWhole) {
         w.client.channels.OnChannelJoined({"#jazz"});
         w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
         QCoreApplication::processEvents();
-        gui::ChatWindowPage* channelPage = page.PageOf(w.client.chat.Find("#jazz"));
+        gui::ChatWindowPage* channelPage = page.PageOf(w.client.chat.FindChannelWindow("#jazz"));
         ASSERT_NE(channelPage, nullptr);
         QPointer<gui::ChatInput> input = channelPage->Input();
         input->setFocus();
         QTest::keyClicks(input, QString::fromLatin1(c.typed));
         QTest::keyPress(input, Qt::Key_Return);
-        EXPECT_EQ(w.client.chat.Find("#jazz"), nullptr);
+        EXPECT_EQ(w.client.chat.FindChannelWindow("#jazz"), nullptr);
         ASSERT_FALSE(input.isNull()) << "the input was deleted inside its own key press";
         QTest::keyRelease(input, Qt::Key_Return);
         EXPECT_EQ(page.PageOf(&w.client.chat.Current()), page.PersonalPage());
@@ -320,7 +320,7 @@ TEST(ChatPage, TheUserListActsOnTheRowTheUserSees) {
     w.window.ShowPage(MainViewModel::ChatPage, true);
     w.client.channels.OnChannelJoined({"#jazz"});
     for (const char* user : {"kim", "lou"}) w.client.channels.OnUserEntry({"#jazz", user, 1, 8});
-    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    chat::ChannelWindow* jazz = w.client.chat.FindChannelWindow("#jazz");
     ASSERT_NE(jazz, nullptr);
     jazz->users->Flush();
     gui::ChatWindowPage* channelPage = page.PageOf(jazz);
@@ -347,7 +347,7 @@ TEST(ChatPage, ASchemeChangeDrawsTheTopicAndTheCountLineAgain) {
     w.client.channels.OnChannelJoined({"#jazz"});
     w.client.channels.OnUserEntry({"#jazz", "kim", 5021, 10});
     w.client.channels.OnTopic({"#jazz", "late night"});
-    chat::ChannelWindow* jazz = w.client.chat.Find("#jazz");
+    chat::ChannelWindow* jazz = w.client.chat.FindChannelWindow("#jazz");
     ASSERT_NE(jazz, nullptr);
     gui::ChatWindowPage* channelPage = Page(w).PageOf(jazz);
     ASSERT_NE(channelPage, nullptr);
@@ -379,7 +379,7 @@ TEST(ChannelListWindow, OpenedFromTheMenuJoinsTheHighlightedRow) {
 
     w.client.state.connected = true;
     w.client.channels.OnChannelJoined({"#jazz"});
-    w.client.chat.Activate(w.client.chat.Personal());
+    w.client.chat.ActivateChannelWindow(w.client.chat.Personal());
     entry->trigger();
     QCoreApplication::processEvents();
     auto* window = w.window.findChild<gui::ChannelListWindow*>();
@@ -398,7 +398,7 @@ TEST(ChannelListWindow, OpenedFromTheMenuJoinsTheHighlightedRow) {
     }
     ASSERT_NE(join, nullptr);
     QTest::mouseClick(join, Qt::LeftButton);
-    EXPECT_EQ(&w.client.chat.Current(), w.client.chat.Find("#jazz"));
+    EXPECT_EQ(&w.client.chat.Current(), w.client.chat.FindChannelWindow("#jazz"));
     EXPECT_FALSE(w.client.channels.list.IsOpen());
 }
 

@@ -21,7 +21,7 @@ struct ChatUser : test::NetworkUser {
     ChatUser(devserver::DevServer& server, const std::string& name, int lineSpeed) : NetworkUser(server, name, lineSpeed) {}
 
     chat::Channels& channels() { return client->channels; }
-    chat::ChannelWindow* Window(const std::string& name) { return client->chat.Find(name); }
+    chat::ChannelWindow* Window(const std::string& name) { return client->chat.FindChannelWindow(name); }
     void Type(const std::string& window, const std::string& text) {
         chat::ChannelWindow* w = Window(window);
         ASSERT_NE(w, nullptr) << window;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 #include "chat/chat_commands.h"
 #include "platform/atomic_file.h"
@@ -34,6 +35,26 @@ int RunCli(devserver::DevServer& server, const test::TestProfile& profile, const
     test::ChildProcess cli(argv, {"TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
     if (!test::RunUntil([&] { return !cli.Running(); }, 30s)) return -1;
     return cli.Wait(1s).value_or(-1);
+}
+
+// tandril-cli as `user` (password "pw"), its standard input read from `input` and what it prints
+// written to `output`.
+std::unique_ptr<test::ChildProcess> StartCliRedirected(const devserver::DevServer& server, const test::TestProfile& profile,
+                                                       const std::string& user, std::vector<std::string> extra, const fs::path& output,
+                                                       const fs::path& input = "/dev/null") {
+    std::vector<std::string> argv{"/bin/sh",
+                                  "-c",
+                                  "exec \"$0\" \"$@\" < \"$IN\" > \"$OUT\"",
+                                  TANDRIL_CLI_BINARY,
+                                  "--profile",
+                                  profile.path().string(),
+                                  "--redirector",
+                                  "127.0.0.1:" + std::to_string(server.RedirectorPort()),
+                                  "--user=" + user,
+                                  "--password=pw"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return std::make_unique<test::ChildProcess>(
+        argv, std::vector<std::string>{"IN=" + input.string(), "OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
 }
 
 // ann, online, sharing one song as "Harbour Lights.mp3".
@@ -115,19 +136,8 @@ TEST(CommandLine, AResultLineEndsWithItsFrequency) {
     ASSERT_TRUE(shared.GoOnline());
     test::TestProfile bob;
     const fs::path output = bob.path() / "output.txt";
-    std::vector<std::string> argv{"/bin/sh",
-                                  "-c",
-                                  "exec \"$0\" \"$@\" > \"$OUT\"",
-                                  TANDRIL_CLI_BINARY,
-                                  "--profile",
-                                  bob.path().string(),
-                                  "--redirector",
-                                  "127.0.0.1:" + std::to_string(shared.server.RedirectorPort()),
-                                  "--user=bob",
-                                  "--password=pw",
-                                  "--search=harbour"};
-    test::ChildProcess cli(argv, {"OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
-    ASSERT_TRUE(test::RunUntil([&] { return !cli.Running(); }, 30s));
+    auto cli = StartCliRedirected(shared.server, bob, "bob", {"--search=harbour"}, output);
+    ASSERT_TRUE(test::RunUntil([&] { return !cli->Running(); }, 30s));
     const std::string printed = platform::ReadWholeFile(output).value_or("");
     const std::size_t line = printed.find("  1. ann ");
     ASSERT_NE(line, std::string::npos) << printed;
@@ -182,26 +192,16 @@ TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
     test::NetworkUser ann(server, "ann", 8);
     ASSERT_TRUE(ann.GoOnline(server));
     ann.client->channels.JoinOrShow("#cli");
-    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.Find("#cli") != nullptr; }));
+    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.FindChannelWindow("#cli") != nullptr; }));
 
     test::TestProfile carl;
     const fs::path input = carl.path() / "input.txt", output = carl.path() / "output.txt";
     ASSERT_TRUE(platform::WriteFileAtomically(input, "hello from the script\n/me waves", carl.path() / "input.tmp"));
-    std::vector<std::string> argv{"/bin/sh",
-                                  "-c",
-                                  "exec \"$0\" \"$@\" < \"$IN\" > \"$OUT\"",
-                                  TANDRIL_CLI_BINARY,
-                                  "--profile",
-                                  carl.path().string(),
-                                  "--redirector",
-                                  "127.0.0.1:" + std::to_string(server.RedirectorPort()),
-                                  "--user=carl",
-                                  "--password=pw",
-                                  "--join=cli"};
-    test::ChildProcess cli(argv, {"IN=" + input.string(), "OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
+    auto cliProcess = StartCliRedirected(server, carl, "carl", {"--join=cli"}, output, input);
+    test::ChildProcess& cli = *cliProcess;
     auto annSees = [&](const std::string& line) {
         return test::RunUntil([&] {
-            for (const auto& l : ann.client->chat.Find("#cli")->chatView.Lines()) {
+            for (const auto& l : ann.client->chat.FindChannelWindow("#cli")->chatView.Lines()) {
                 if (l.plain.trimmed().toStdString() == line) return true;
             }
             return false;
@@ -209,7 +209,7 @@ TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
     };
     EXPECT_TRUE(annSees("<carl> hello from the script")) << platform::ReadWholeFile(output).value_or("");
     EXPECT_TRUE(annSees("* carl waves"));
-    chat::RunChatLine(ann.client->channels, *ann.client->chat.Find("#cli"), "hi script");
+    chat::RunChatLine(ann.client->channels, *ann.client->chat.FindChannelWindow("#cli"), "hi script");
     EXPECT_TRUE(
         test::RunUntil([&] { return platform::ReadWholeFile(output).value_or("").find("[#cli] <ann> hi script") != std::string::npos; }));
     cli.Signal(SIGTERM);
@@ -224,28 +224,18 @@ TEST(CommandLine, PartOnStandardInputLeavesTheChannelAndRunsOn) {
     test::NetworkUser ann(server, "ann", 8);
     ASSERT_TRUE(ann.GoOnline(server));
     ann.client->channels.JoinOrShow("#cli");
-    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.Find("#cli") != nullptr; }));
+    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.FindChannelWindow("#cli") != nullptr; }));
 
     test::TestProfile carl;
     const fs::path input = carl.path() / "input.txt", output = carl.path() / "output.txt";
     ASSERT_TRUE(platform::WriteFileAtomically(input, "bye all\n/part\n", carl.path() / "input.tmp"));
-    std::vector<std::string> argv{"/bin/sh",
-                                  "-c",
-                                  "exec \"$0\" \"$@\" < \"$IN\" > \"$OUT\"",
-                                  TANDRIL_CLI_BINARY,
-                                  "--profile",
-                                  carl.path().string(),
-                                  "--redirector",
-                                  "127.0.0.1:" + std::to_string(server.RedirectorPort()),
-                                  "--user=carl",
-                                  "--password=pw",
-                                  "--join=cli"};
-    test::ChildProcess cli(argv, {"IN=" + input.string(), "OUT=" + output.string(), "TANDRIL_PLUGIN_DIR=" TANDRIL_BUNDLED_PLUGINS});
+    auto cliProcess = StartCliRedirected(server, carl, "carl", {"--join=cli"}, output, input);
+    test::ChildProcess& cli = *cliProcess;
     auto printed = [&](const std::string& text) {
         return test::RunUntil([&] { return platform::ReadWholeFile(output).value_or("").find(text) != std::string::npos; });
     };
     ASSERT_TRUE(test::RunUntil([&] {
-        for (const auto& l : ann.client->chat.Find("#cli")->chatView.Lines()) {
+        for (const auto& l : ann.client->chat.FindChannelWindow("#cli")->chatView.Lines()) {
             if (l.plain.trimmed().toStdString() == "<carl> bye all") return true;
         }
         return false;

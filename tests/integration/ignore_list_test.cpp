@@ -30,7 +30,7 @@ TEST(IgnoreList, IgnoredUserIsNotHeardUntilUnignored) {
     ASSERT_TRUE(bob.GoOnline(server));
     ann.Type("Private", "/join hall");
     bob.Type("Private", "/join hall");
-    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.Find("#hall") && bob.client->chat.Find("#hall"); }));
+    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.FindChannelWindow("#hall") && bob.client->chat.FindChannelWindow("#hall"); }));
 
     session::IgnoreUser(bob.session(), "ann");
     EXPECT_TRUE(bob.ShowsInChat("#hall", "* Ignoring user ann's channel and private messages!"));
@@ -140,7 +140,7 @@ TEST(IgnoreList, InvitationsIgnoreButtonIgnoresTheInviter) {
     ASSERT_TRUE(ann.GoOnline(server));
     ASSERT_TRUE(bob.GoOnline(server));
     ann.Type("Private", "/join party");
-    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.Find("#party") != nullptr; }));
+    ASSERT_TRUE(test::RunUntil([&] { return ann.client->chat.FindChannelWindow("#party") != nullptr; }));
 
     bob.ui.invitationAnswers.push_back(UiPort::InvitationChoice::IgnoreUser);
     ann.ui.textAnswers.push_back("bob");
@@ -148,7 +148,7 @@ TEST(IgnoreList, InvitationsIgnoreButtonIgnoresTheInviter) {
     ASSERT_TRUE(bob.ServerTook(kIgnore, 1));
     EXPECT_EQ(bob.FramesSent(kIgnore), Rows{"ann"});
     EXPECT_TRUE(session::IsIgnored(bob.session(), "ann"));
-    EXPECT_EQ(bob.client->chat.Find("#party"), nullptr);
+    EXPECT_EQ(bob.client->chat.FindChannelWindow("#party"), nullptr);
 }
 
 // The server takes names in any letter case: unignoring "ANN" takes away the row and the run's

@@ -37,7 +37,7 @@ TEST(InstantMessages, ChatModeConversationBothWays) {
 
     // With a channel window current, a received message shows there too.
     bob.Type("Private", "/join lounge");
-    ASSERT_TRUE(test::RunUntil([&] { return bob.client->chat.Find("#lounge") != nullptr; }));
+    ASSERT_TRUE(test::RunUntil([&] { return bob.client->chat.FindChannelWindow("#lounge") != nullptr; }));
     bob.Type("#lounge", "/tell ann yes, in the lounge");
     EXPECT_TRUE(ann.ShowsInChat("Private", "* bob tells you: yes, in the lounge"));
     EXPECT_TRUE(bob.ShowsInChat("#lounge", "* You tell ann: yes, in the lounge"));

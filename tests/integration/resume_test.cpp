@@ -33,7 +33,8 @@ constexpr double kTimeScale = 0.05;  // the 20-second waits last one second, the
 const std::uint32_t kLoopbackAsServerWrites = htonl(0x7F000001);
 
 struct Network {
-    explicit Network(devserver::DevServerOptions options = {.resumeSearch = true}, bool sharerFirewalled = false, double bobTimeScale = kTimeScale)
+    explicit Network(devserver::DevServerOptions options = {.resumeSearch = true}, bool sharerFirewalled = false,
+                     double bobTimeScale = kTimeScale)
         : server(options), bob{server, "bob", {.dataPort = test::FreePort(), .timeScale = bobTimeScale}} {
         EXPECT_TRUE(server.Ok());
         song = test::EncodeMp3(music, "song", 3, 44100, "-b 128 --cbr -t");
@@ -352,7 +353,7 @@ TEST(Resume, TheRestContinuesAtTheSameAudioByteWhateverTagsTheCopiesCarry) {
 TEST(Resume, ACancelWhileASourceIsReachedEndsTheResume) {
     if (!test::HaveLame()) GTEST_SKIP() << "lame makes the test files (scripts/setup.sh)";
     devserver::DevServerOptions quiet;
-    quiet.resumeSearch = false;
+    quiet.sourceSearchUnanswered = true;  // the test plays the server's answers itself
     // Bob waits five seconds for a source's answer: time enough to cancel meanwhile.
     Network n(quiet, false, 0.25);
     ASSERT_TRUE(n.Online());

@@ -163,7 +163,7 @@ TEST(ServerAnswers, ChannelNamesUpTo32CharactersAreJoinedAndLongerOnesRefused) {
     chat::Channels& channels = kim.client->channels;
     const std::string name = "#" + std::string(32, 'c');
     channels.JoinOrShow(name.substr(1));  // the server adds the "#"
-    ASSERT_TRUE(test::RunUntil([&] { return kim.client->chat.Find(name) != nullptr; }, 5s));
+    ASSERT_TRUE(test::RunUntil([&] { return kim.client->chat.FindChannelWindow(name) != nullptr; }, 5s));
     EXPECT_EQ(server.ChannelMembers(name), std::vector<std::string>{"kim"});
     for (const std::string& refused : {"#" + std::string(33, 'c'), std::string("#two words"), std::string("#a,b")}) {
         channels.JoinOrShow(refused);

@@ -21,13 +21,13 @@ struct PeopleUser : NetworkUser {
     void SetInstantMessaging(bool on) { client->state.EditSettings()->instantMessaging = on; }
 
     void Type(const std::string& window, const std::string& text) {
-        chat::ChannelWindow* w = client->chat.Find(window);
+        chat::ChannelWindow* w = client->chat.FindChannelWindow(window);
         ASSERT_NE(w, nullptr) << window;
         chat::RunChatLine(client->channels, *w, text);
     }
     std::vector<std::string> ChatLines(const std::string& window) {
         std::vector<std::string> lines;
-        if (chat::ChannelWindow* w = client->chat.Find(window)) {
+        if (chat::ChannelWindow* w = client->chat.FindChannelWindow(window)) {
             for (const auto& line : w->chatView.Lines()) lines.push_back(line.plain.trimmed().toStdString());
         }
         return lines;

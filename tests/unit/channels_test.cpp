@@ -80,7 +80,7 @@ TEST(ChannelsFile, AFileThatCannotBeReadIsKeptAndReported) {
     f.Connect();
     const auto& folder = f.profile.path();
     const auto file = folder / kChannelsFile;
-    ChannelWindow& room = f.windows.Create("#room");
+    ChannelWindow& room = f.windows.CreateChannelWindow("#room");
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -172,7 +172,7 @@ TEST(ChatMessages, HostileFramesAreDroppedOrCut) {
 
     ChatFixture f;
     f.Connect();
-    ChannelWindow& room = f.windows.Create("#room");
+    ChannelWindow& room = f.windows.CreateChannelWindow("#room");
     f.channels.OnChannelMessage({"#elsewhere", "bob", "hi"});
     f.channels.OnUserJoined({"#elsewhere", "bob", 1, 1});
     f.channels.OnUserLeft({"#elsewhere", "bob", 1, 1});
@@ -281,7 +281,7 @@ TEST(Invitations, OneQuestionPerChannelAnsweredWhenTheUserChooses) {
     EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{432, "cat #other \"next door\""}}));
 
     // A window for the channel by the time the invitation comes: nothing is asked.
-    f.windows.Create("#joined");
+    f.windows.CreateChannelWindow("#joined");
     invite("eve #joined \"hi\"");
     EXPECT_EQ(f.ui.InvitationsUp(), 1u);
 }

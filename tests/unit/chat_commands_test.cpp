@@ -67,7 +67,7 @@ TEST(ChatCommands, EveryCommandSendsItsPayloadOrShowsItsSyntax) {
     for (const Row& row : sends) {
         ChatFixture f;
         f.Connect();
-        ChannelWindow& room = f.windows.Create("#room");
+        ChannelWindow& room = f.windows.CreateChannelWindow("#room");
         RunChatLine(f.channels, room, row.typed);
         ASSERT_EQ(f.sent.frames.size(), 1u) << row.typed;
         EXPECT_EQ(f.sent.frames[0].first, row.type) << row.typed;
@@ -107,7 +107,7 @@ TEST(ChatCommands, EveryCommandSendsItsPayloadOrShowsItsSyntax) {
     for (const Row& row : refuses) {
         ChatFixture f;
         f.Connect();
-        ChannelWindow& room = f.windows.Create("#room");
+        ChannelWindow& room = f.windows.CreateChannelWindow("#room");
         RunChatLine(f.channels, room, row.typed);
         EXPECT_TRUE(f.sent.frames.empty()) << row.typed;
         EXPECT_EQ(f.LastLine(room), row.payload) << row.typed;
@@ -118,7 +118,7 @@ TEST(ChatCommands, EveryCommandSendsItsPayloadOrShowsItsSyntax) {
 TEST(ChatCommands, LocalCommandsAndEchoes) {
     ChatFixture f;
     f.Connect();
-    ChannelWindow& room = f.windows.Create("#room");
+    ChannelWindow& room = f.windows.CreateChannelWindow("#room");
     ChannelWindow& personal = f.windows.Personal();
 
     // A plain line goes to the server only: the server sends it back to every member.
@@ -135,14 +135,14 @@ TEST(ChatCommands, LocalCommandsAndEchoes) {
     EXPECT_EQ(f.LastLine(room), "* You tell bob: hi you");
 
     // /join of a joined channel shows its window and sends nothing.
-    f.windows.Activate(personal);
+    f.windows.ActivateChannelWindow(personal);
     f.sent.frames.clear();
     RunChatLine(f.channels, personal, "/JOIN #room");
     EXPECT_TRUE(f.sent.frames.empty());
     EXPECT_EQ(&f.windows.Current(), &room);
 
     // /me from "Private" is refused there.
-    f.windows.Activate(personal);
+    f.windows.ActivateChannelWindow(personal);
     RunChatLine(f.channels, personal, "/me waves");
     EXPECT_TRUE(f.sent.frames.empty());
     EXPECT_EQ(f.LastLine(personal), "* This command will only work from a channel window!");
@@ -154,7 +154,7 @@ TEST(ChatCommands, LocalCommandsAndEchoes) {
     EXPECT_EQ(f.LastLine(personal), "* You are not in '#nowhere'!");
     RunChatLine(f.channels, room, "/part");
     EXPECT_EQ(f.sent.frames, (std::vector<std::pair<int, std::string>>{{401, "#room"}}));
-    EXPECT_EQ(f.windows.Find("#room"), nullptr);
+    EXPECT_EQ(f.windows.FindChannelWindow("#room"), nullptr);
     EXPECT_FALSE(f.windows.HasChannels());
 
     // Plain lines in "Private" say how to get somewhere, by connection state.
@@ -218,7 +218,7 @@ TEST(ChatCommands, WordsAndCounts) {
 TEST(ChatCommands, ServerPingTimesFromWhenItWasSent) {
     ChatFixture f;
     f.Connect();
-    ChannelWindow& room = f.windows.Create("#room");
+    ChannelWindow& room = f.windows.CreateChannelWindow("#room");
     auto clock = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
     f.channels.now = [&] { return clock; };
     RunChatLine(f.channels, room, "/sping");

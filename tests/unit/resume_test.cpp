@@ -98,7 +98,7 @@ TEST(IncompleteFiles, LinesAndRewrites) {
     files.Add({kept, 30, "h2"});  // one line for one path
     EXPECT_EQ(files.Entries(), (std::vector<IncompleteEntry>{{gone, 20, "g"}, {kept, 30, "h2"}}));
     // The start-up clean-up drops the entry whose file is gone.
-    EXPECT_EQ(files.Clean(), (std::vector<IncompleteEntry>{{kept, 30, "h2"}}));
+    EXPECT_EQ(files.CleanIncompleteList(), (std::vector<IncompleteEntry>{{kept, 30, "h2"}}));
     files.Forget(kept);
     EXPECT_TRUE(files.Entries().empty());
     EXPECT_FALSE(std::filesystem::exists(profile.path() / "restmp.dat"));
@@ -111,7 +111,7 @@ TEST(IncompleteFiles, AListThatCannotBeLookedAtIsEmpty) {
     std::filesystem::create_symlink(profile.path() / "resume.dat", profile.path() / "resume.dat");
     IncompleteFiles files(profile.path());
     EXPECT_NO_THROW(files.Forget("/p/Incomplete/a.mp3"));
-    EXPECT_NO_THROW(EXPECT_TRUE(files.Clean().empty()));
+    EXPECT_NO_THROW(EXPECT_TRUE(files.CleanIncompleteList().empty()));
     EXPECT_TRUE(files.Entries().empty());
     // The next entry replaces it with a list of one line.
     files.Add({"/p/Incomplete/a.mp3", 5, "h-1"});

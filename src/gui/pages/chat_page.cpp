@@ -75,9 +75,7 @@ ChatWindowPage::ChatWindowPage(Client& client, chat::ChannelWindow& window, cons
     // window is touched after it ran.
     connect(input_, &ChatInput::lineEntered, this, [this](const QString& line) {
         if (!window_) return;
-        const std::string text = line.toStdString();
-        window_->RememberTyped(text);
-        chat::RunChatLine(client_.channels, *window_, text);
+        chat::OnChannelLine(client_.channels, *window_, line.toStdString());
     });
     ApplyScheme();
 }
@@ -180,7 +178,7 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
     connect(leave_, &QPushButton::clicked, this, [this] { client_.channels.Leave(client_.chat.Current()); });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(index));
-        if (page && page->Window()) client_.chat.Activate(*page->Window());
+        if (page && page->Window()) client_.chat.ActivateChannelWindow(*page->Window());
     });
     connect(&client.chat, &chat::ChatWindows::windowCreated, this, &ChatPage::AddWindow);
     connect(&client.chat, &chat::ChatWindows::windowClosing, this, &ChatPage::RemoveWindow);
