@@ -80,7 +80,9 @@ HeaderWalk WalkLayer3Headers(const std::string& data) {
     for (std::size_t pos = FirstSync(data); pos + 3 < data.size();) {
         auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[pos + i]); };
         const bool mpeg1 = byte(1) & 0x08;
-        const std::uint32_t kbits = (mpeg1 ? kMpeg1 : kMpeg2)[byte(2) >> 4];
+        // Two subscripts, not one on a choice of tables: GCC 12 reads the wrong entry of the latter
+        // in the sanitizer builds.
+        const std::uint32_t kbits = mpeg1 ? kMpeg1[byte(2) >> 4] : kMpeg2[byte(2) >> 4];
         if (byte(0) != 0xFF || (byte(1) & 0xF6) != 0xF2 || kbits == 0 || ((byte(2) >> 2) & 3) == 3) break;
         sum += kbits;
         ++walk.frames;
@@ -203,7 +205,7 @@ TEST_F(Mp3Inspection, EncodedFilesAtEverySamplingRate) {
         ASSERT_EQ(info.has_value(), c.accepted);
         if (!info) continue;
         const HeaderWalk walk = WalkLayer3Headers(data);
-        ASSERT_GT(walk.frames, 100u);
+        ASSERT_GT(walk.frames, 100u) << data.size() << " bytes, first frame at " << FirstSync(data);
         EXPECT_EQ(info->bitrate, c.bitrate ? c.bitrate : walk.averageBitrate);
         EXPECT_EQ(info->frequency, static_cast<std::uint32_t>(c.rate));
         EXPECT_EQ(info->length, c.length);
