@@ -390,7 +390,9 @@ TEST(Transfer, AHostileUploaderCostsAFailedDownloadAndNothingElse) {
             ASSERT_EQ(alerts.size(), 1u);
             EXPECT_NE(alerts.front().find(k.alert), std::string::npos) << alerts.front();
         }
-        EXPECT_EQ(c.state.Downloads(), 0);
+        // The worker gives its slot back after the row shows the end (a finished file is inspected
+        // first).
+        EXPECT_TRUE(test::RunUntil([&] { return c.state.Downloads() == 0; }, 10s)) << c.state.Downloads();
     }
 }
 
