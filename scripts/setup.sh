@@ -12,6 +12,7 @@ packages=(
   libssl-dev lame ffmpeg
   libmpg123-dev libavformat-dev libavcodec-dev libswresample-dev libpulse-dev pulseaudio pulseaudio-utils
   xdg-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

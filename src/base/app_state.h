@@ -83,6 +83,8 @@ struct Settings {
     // lsopt, lschoice, bitopt, bitchoice, pingopt, pingchoice
     std::array<std::string, 6> searchFilters;
     std::string lastPlayList;
+    // The windows' language, applied at the next start: 0 the desktop's, 1 English, 2 French.
+    int language = 0;
 };
 
 // The account: who logs in, and how others reach this computer.

@@ -143,6 +143,7 @@ const std::vector<ValueSpec>& ValueSpecs() {
         {"pingopt", TextValue{TANDRIL_VALUE(settings.searchFilters[4]), 254}, Presence::DroppedWhenBlank},
         {"pingchoice", TextValue{TANDRIL_VALUE(settings.searchFilters[5]), 254}, Presence::DroppedWhenBlank},
         {"LastPlayList", TextValue{TANDRIL_VALUE(settings.lastPlayList), 347}, Presence::LoadedOnly},
+        {"Language", NumberValue{TANDRIL_VALUE(settings.language), 0, 2}},
     };
     return specs;
 }
@@ -271,11 +272,14 @@ std::string PasswordFromOldHash(std::string_view hash) {
     return out;
 }
 
-bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui) {
+namespace {
+
+// The key of the account that loads at start, if the store has one.
+std::optional<ConfigKey> CurrentUserKey(const ConfigStore& store) {
     auto root = store.OpenKey(kRootKey);
-    if (!root) return false;
+    if (!root) return std::nullopt;
     auto defFlag = store.GetValue(*root, "DefFlag");
-    if (!defFlag) return false;
+    if (!defFlag) return std::nullopt;
     std::string userKeyName;
     if (DecimalValue(*defFlag) == 0) {
         if (auto current = store.GetValue(*root, "CurrentUser")) {
@@ -284,8 +288,22 @@ bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui) {
             userKeyName = subKeys.front();
         }
     }
-    if (userKeyName.empty()) return false;
-    auto userKey = store.OpenKey(std::string(kRootKey) + "\\" + userKeyName);
+    if (userKeyName.empty()) return std::nullopt;
+    return store.OpenKey(std::string(kRootKey) + "\\" + userKeyName);
+}
+
+}  // namespace
+
+int StoredLanguage(const ConfigStore& store) {
+    auto userKey = CurrentUserKey(store);
+    auto v = userKey ? store.GetValue(*userKey, "Language") : std::nullopt;
+    if (!v) return 0;
+    const long long language = DecimalValue(*v);
+    return language >= 0 && language <= 2 ? static_cast<int>(language) : 0;
+}
+
+bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui) {
+    auto userKey = CurrentUserKey(store);
     if (!userKey) return false;
     UserKeyReader r{store, *userKey};
 

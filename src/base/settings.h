@@ -22,6 +22,9 @@ bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui);
 // Writes everything back; does nothing while the user name is empty. False when the store could
 // not be written (the user has been told).
 bool SaveSettings(ConfigStore& store, AppState& state, UiPort& ui);
+// The stored account's "Language" (0 the desktop's, 1 English, 2 French; 0 without an account),
+// read before the account loads: the first windows already speak it.
+int StoredLanguage(const ConfigStore& store);
 
 // The login's fields are separated by blanks: white space or a double quote in the user name or
 // the password would shift them (servers then store the wrong password or fail). Nullopt when

@@ -9,10 +9,14 @@
 #include "app/front_end.h"
 #include "app/startup.h"
 #include "app/url_protocol.h"
+#include "base/config_store.h"
+#include "base/settings.h"
 #include "gui/connecting_dialog.h"
 #include "gui/main_window.h"
 #include "gui/proxy_dialog.h"
 #include "gui/qt_ui_port.h"
+#include "i18n/language.h"
+#include "i18n/translators.h"
 
 using namespace tandril;
 
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
     if (!profile) return exitCode;
 
     QApplication app(argc, argv);
+    // The language is in place before the client or any window makes a text.
+    const i18n::Language language =
+        i18n::PickLanguage(i18n::LanguageChoiceFromStored(StoredLanguage(ConfigStore(*profile))), QLocale::system());
+    const i18n::InstalledTranslators translators(app, language);
     RegisterUrlProtocol(QCoreApplication::applicationFilePath().toStdString(),
                         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
     gui::QtUiPort ui;

@@ -1,5 +1,7 @@
 #include "session/preferences.h"
 
+#include <algorithm>
+
 #include "base/account_rules.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
@@ -25,7 +27,8 @@ std::string Field(const std::string& text, std::size_t max) {
 
 PersonalPage CurrentPersonalPage(Session& c) {
     const Account a = c.rt.state.account();
-    return {a.userName, a.email, a.password, a.lineSpeed, c.rt.state.settings().player == kDefaultPlayer};
+    const Settings s = c.rt.state.settings();
+    return {a.userName, a.email, a.password, a.lineSpeed, s.player == kDefaultPlayer, s.language};
 }
 
 ChatPage CurrentChatPage(Session& c) {
@@ -64,6 +67,7 @@ PageResult ApplyPersonalPage(Session& c, const PersonalPage& page) {
     if (email != before.email) ChangeEmail(c, email);
     if (password != before.password) ChangePassword(c, password);
     c.rt.state.EditSettings()->player = page.defaultPlayer ? kDefaultPlayer : kInternalPlayer;
+    c.rt.state.EditSettings()->language = std::clamp(page.language, 0, 2);
     if (page.lineSpeed != before.lineSpeed) SetLineSpeed(c, page.lineSpeed);
     return PageResult::Accepted;
 }

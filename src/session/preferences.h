@@ -33,6 +33,7 @@ struct PersonalPage {
     std::string password;
     int lineSpeed = 0;
     bool defaultPlayer = false;  // "Default Media Player" rather than "Tandril Internal Player"
+    int language = 0;            // the windows' language at the next start (Settings::language)
 };
 // "Discussion".
 struct ChatPage {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,16 +37,16 @@ std::vector<std::string> Folders(const QStringList& list) {
 
 PreferencesDialog::PreferencesDialog(Client& client, QWidget* owner)
     : QDialog(owner), client_(client), sheet_(std::make_shared<session::PreferencesSheet>()) {
-    setWindowTitle(QStringLiteral("Tandril Preferences"));
+    setWindowTitle(tr("Tandril Preferences"));
     setObjectName(QStringLiteral("PreferencesDialog"));
     pages_ = new QTabWidget(this);
-    pages_->addTab(BuildPersonal(), QStringLiteral("Personnel"));
-    pages_->addTab(BuildChat(), QStringLiteral("Discussion"));
+    pages_->addTab(BuildPersonal(), tr("Personnel"));
+    pages_->addTab(BuildChat(), tr("Discussion"));
     themes_ = new ThemesPage(client_, pages_);
-    pages_->addTab(themes_, QStringLiteral("Thèmes"));
-    pages_->addTab(BuildSharing(), QStringLiteral("Partage"));
-    pages_->addTab(BuildDownload(), QStringLiteral("Téléchargement"));
-    pages_->addTab(BuildProxy(), QStringLiteral("Paramètres du Proxy"));
+    pages_->addTab(themes_, tr("Thèmes"));
+    pages_->addTab(BuildSharing(), tr("Partage"));
+    pages_->addTab(BuildDownload(), tr("Téléchargement"));
+    pages_->addTab(BuildProxy(), tr("Paramètres du Proxy"));
     shown_.assign(static_cast<std::size_t>(pages_->count()), false);
     shown_[0] = true;
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -70,30 +71,39 @@ QWidget* PreferencesDialog::BuildPersonal() {
     password_->setEchoMode(QLineEdit::Password);
     password_->setMaxLength(static_cast<int>(kMaxPassword));
     speed_ = new QComboBox(page);
-    for (const auto& speedName : session::LineSpeedNames()) speed_->addItem(Q(speedName));
+    for (const auto& speedName : session::LineSpeedNames())
+        speed_->addItem(QCoreApplication::translate("RegistrationLists", speedName.c_str()));
     speed_->setCurrentIndex(std::clamp(now.lineSpeed, 0, speed_->count() - 1));
     player_ = new QComboBox(page);
-    player_->addItems({QStringLiteral("Tandril Internal Player"), QStringLiteral("Default Media Player")});
+    player_->addItems({tr("Tandril Internal Player"), tr("Default Media Player")});
     player_->setCurrentIndex(now.defaultPlayer ? 1 : 0);
+    language_ = new QComboBox(page);
+    language_->addItems({tr("Automatic"), tr("English"), tr("Français")});
+    language_->setCurrentIndex(std::clamp(now.language, 0, 2));
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(language_);
+    languageRow->addWidget(new QLabel(tr("(applied at the next start)"), page), 1);
     auto* form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Nom d'utilisateur:"), name);
-    form->addRow(QStringLiteral("Adresse e-mail:"), email_);
-    form->addRow(QStringLiteral("Mot de passe:"), password_);
-    form->addRow(QStringLiteral("Vitesse de connexion:"), speed_);
-    form->addRow(QStringLiteral("Lecteur:"), player_);
+    form->addRow(tr("Nom d'utilisateur:"), name);
+    form->addRow(tr("Adresse e-mail:"), email_);
+    form->addRow(tr("Mot de passe:"), password_);
+    form->addRow(tr("Vitesse de connexion:"), speed_);
+    form->addRow(tr("Lecteur:"), player_);
+    form->addRow(tr("Language:"), languageRow);
     return page;
 }
 
 QWidget* PreferencesDialog::BuildChat() {
     auto* page = new QWidget(pages_);
     const session::ChatPage now = session::CurrentChatPage(client_.session);
-    const char* texts[] = {"Afficher les messages personnels dans une fenêtre séparée", "Masquer les mots grossiers",
-                           "Rejoindre automatiquement les salles précédentes à la connexion",
-                           "Afficher les utilisateurs qui entrent et qui sortent d'une salle"};
+    const char* texts[] = {QT_TR_NOOP("Afficher les messages personnels dans une fenêtre séparée"),
+                           QT_TR_NOOP("Masquer les mots grossiers"),
+                           QT_TR_NOOP("Rejoindre automatiquement les salles précédentes à la connexion"),
+                           QT_TR_NOOP("Afficher les utilisateurs qui entrent et qui sortent d'une salle")};
     const bool values[] = {now.separateMessageWindow, now.swearFilter, now.autoJoin, now.displayJoinPart};
     auto* layout = new QVBoxLayout(page);
     for (int i = 0; i < 4; ++i) {
-        chatBoxes_[i] = new QCheckBox(QString::fromUtf8(texts[i]), page);
+        chatBoxes_[i] = new QCheckBox(tr(texts[i]), page);
         chatBoxes_[i]->setChecked(values[i]);
         layout->addWidget(chatBoxes_[i]);
     }
@@ -108,12 +118,12 @@ QWidget* PreferencesDialog::BuildSharing() {
     for (const auto& folder : now.tickedFolders) sharedTree_->Tick(Q(folder));
     maxUploads_ = new QLineEdit(Q(now.maxUploads), page);
     dataPort_ = new QLineEdit(Q(now.dataPort), page);
-    scan_ = new QPushButton(QStringLiteral("&Démarrer!"), page);
+    scan_ = new QPushButton(tr("&Démarrer!"), page);
     connect(scan_, &QPushButton::clicked, this, &PreferencesDialog::StartScan);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Téléchargements simultanés sortants:"), maxUploads_);
-    form->addRow(QStringLiteral("Port de données:"), dataPort_);
-    form->addRow(QStringLiteral("Rechercher des fichiers sur les disques:"), scan_);
+    form->addRow(tr("Téléchargements simultanés sortants:"), maxUploads_);
+    form->addRow(tr("Port de données:"), dataPort_);
+    form->addRow(tr("Rechercher des fichiers sur les disques:"), scan_);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(sharedTree_, 1);
     layout->addLayout(form);
@@ -128,15 +138,15 @@ QWidget* PreferencesDialog::BuildDownload() {
     for (const auto& folder : now.tickedFolders) saveTree_->Tick(Q(folder));
     maxDownloads_ = new QLineEdit(Q(now.maxDownloads), page);
     partialAction_ = new QComboBox(page);
-    partialAction_->addItems({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Prompt me")});
+    partialAction_->addItems({tr("Yes"), tr("No"), tr("Prompt me")});
     partialAction_->setCurrentIndex(std::clamp(now.partialAction, 0, 2));
     autoDelete_ = new QComboBox(page);
-    autoDelete_->addItems({QStringLiteral("Yes"), QStringLiteral("No")});
+    autoDelete_->addItems({tr("Yes"), tr("No")});
     autoDelete_->setCurrentIndex(now.autoDelete ? 0 : 1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Téléchargements simultanés:"), maxDownloads_);
-    form->addRow(QStringLiteral("Effacer les fichiers incomplets après une erreur:"), partialAction_);
-    form->addRow(QStringLiteral("Retirer les téléchargements terminés de la liste:"), autoDelete_);
+    form->addRow(tr("Téléchargements simultanés:"), maxDownloads_);
+    form->addRow(tr("Effacer les fichiers incomplets après une erreur:"), partialAction_);
+    form->addRow(tr("Retirer les téléchargements terminés de la liste:"), autoDelete_);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(saveTree_, 1);
     layout->addLayout(form);
@@ -147,8 +157,7 @@ QWidget* PreferencesDialog::BuildProxy() {
     auto* page = new QWidget(pages_);
     const session::ProxyForm now = session::CurrentProxyForm(client_.session);
     proxyType_ = new QComboBox(page);
-    proxyType_->addItems(
-        {QStringLiteral("No proxy server"), QStringLiteral("SOCKS 4 proxy server"), QStringLiteral("SOCKS 5 proxy server")});
+    proxyType_->addItems({tr("No proxy server"), tr("SOCKS 4 proxy server"), tr("SOCKS 5 proxy server")});
     proxyType_->setCurrentIndex(std::clamp(now.choice, 0, 2));
     proxyServer_ = new QLineEdit(Q(now.server), page);
     proxyPort_ = new QLineEdit(Q(now.port), page);
@@ -156,15 +165,15 @@ QWidget* PreferencesDialog::BuildProxy() {
     proxyPassword_ = new QLineEdit(Q(now.password), page);
     proxyPassword_->setEchoMode(QLineEdit::Password);
     proxyTransfers_ = new QComboBox(page);
-    proxyTransfers_->addItems({QStringLiteral("Download files through proxy"), QStringLiteral("Download files directly from source")});
+    proxyTransfers_->addItems({tr("Download files through proxy"), tr("Download files directly from source")});
     proxyTransfers_->setCurrentIndex(now.transfersThroughProxy ? 0 : 1);
     auto* form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Proxy:"), proxyType_);
-    form->addRow(QStringLiteral("Server:"), proxyServer_);
-    form->addRow(QStringLiteral("Port:"), proxyPort_);
-    form->addRow(QStringLiteral("User:"), proxyUser_);
-    form->addRow(QStringLiteral("Password:"), proxyPassword_);
-    form->addRow(QStringLiteral("Transfers:"), proxyTransfers_);
+    form->addRow(tr("Proxy:"), proxyType_);
+    form->addRow(tr("Server:"), proxyServer_);
+    form->addRow(tr("Port:"), proxyPort_);
+    form->addRow(tr("User:"), proxyUser_);
+    form->addRow(tr("Password:"), proxyPassword_);
+    form->addRow(tr("Transfers:"), proxyTransfers_);
     auto follow = [this] {
         const bool proxy = proxyType_->currentIndex() != 0, socks5 = proxyType_->currentIndex() == 2;
         for (QWidget* w : {static_cast<QWidget*>(proxyServer_), static_cast<QWidget*>(proxyPort_), static_cast<QWidget*>(proxyTransfers_)})
@@ -181,8 +190,12 @@ void PreferencesDialog::TryAccept() {
     session::Session& s = client_.session;
     auto stayOn = [this](QWidget* page) { pages_->setCurrentWidget(page); };
     auto wasShown = [this](int page) { return shown_[static_cast<std::size_t>(page)]; };
-    const session::PersonalPage personal{
-        {}, email_->text().toStdString(), password_->text().toStdString(), speed_->currentIndex(), player_->currentIndex() == 1};
+    const session::PersonalPage personal{{},
+                                         email_->text().toStdString(),
+                                         password_->text().toStdString(),
+                                         speed_->currentIndex(),
+                                         player_->currentIndex() == 1,
+                                         language_->currentIndex()};
     if (wasShown(0) && session::ApplyPersonalPage(s, personal) == session::PageResult::Stay) return stayOn(pages_->widget(0));
     const session::ChatPage chat{chatBoxes_[0]->isChecked(), chatBoxes_[1]->isChecked(), chatBoxes_[2]->isChecked(),
                                  chatBoxes_[3]->isChecked()};

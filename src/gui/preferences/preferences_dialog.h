@@ -40,6 +40,7 @@ public:
     QPushButton* ScanButton() const { return scan_; }
     FolderTree* SaveTree() const { return saveTree_; }
     QLineEdit* MaxDownloads() const { return maxDownloads_; }
+    QComboBox* Language() const { return language_; }
 
     // "&OK": every page that was shown is applied in order (a page never opened has nothing to say);
     // the first that refuses is shown and the sheet stays.
@@ -65,6 +66,7 @@ private:
     QLineEdit* email_{};
     QLineEdit* password_{};
     QComboBox* player_{};
+    QComboBox* language_{};
     QCheckBox* chatBoxes_[4]{};
     ThemesPage* themes_{};
     FolderTree* sharedTree_{};
