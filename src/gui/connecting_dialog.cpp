@@ -13,15 +13,15 @@
 namespace tandril::gui {
 
 ConnectingDialog::ConnectingDialog(Client& client, QWidget* mainWindow) : QDialog(mainWindow), client_(client), mainWindow_(mainWindow) {
-    setWindowTitle(QStringLiteral("Statut Utilisateur"));
+    setWindowTitle(tr("Statut Utilisateur"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    status_ = new QLabel(QStringLiteral("Chargement..."), this);
+    status_ = new QLabel(tr("Chargement..."), this);
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
     progress_->setRange(0, 0);
     secondLine_ = new QLabel(this);
-    button_ = new QPushButton(QStringLiteral("Annuler"), this);
+    button_ = new QPushButton(tr("Annuler"), this);
     layout->addWidget(status_);
     layout->addWidget(progress_);
     layout->addWidget(secondLine_);

@@ -34,18 +34,16 @@ QString Grouped(std::uintmax_t n) {
 }  // namespace
 
 IncompleteFilesDialog::IncompleteFilesDialog(Client& client, QWidget* owner) : QDialog(owner), client_(client) {
-    setWindowTitle(QStringLiteral("Fichiers à reprendre"));
+    setWindowTitle(tr("Fichiers à reprendre"));
     setObjectName(QStringLiteral("IncompleteFilesDialog"));
-    files_ = MakeList(this, {QStringLiteral("Nom     "), QStringLiteral("Received"), QStringLiteral("Actual Size")}, {320, 80, 80},
-                      "IncompleteFiles");
+    files_ = MakeList(this, {tr("Nom     "), tr("Received"), tr("Actual Size")}, {320, 80, 80}, "IncompleteFiles");
     files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    sourcesTitle_ = new QLabel(QStringLiteral("Fichiers repris"), this);
-    sources_ = MakeList(this, {QStringLiteral("Nom     "), QStringLiteral("User"), QStringLiteral("Connection"), QStringLiteral("Ping")},
-                        {300, 60, 75, 40}, "ResumeSources");
-    erase_ = new QPushButton(QStringLiteral("&Effacer"), this);
-    ask_ = new QPushButton(QStringLiteral("&Demander"), this);
-    leave_ = new QPushButton(QStringLiteral("&Sortir"), this);
-    resume_ = new QPushButton(QStringLiteral("&Reprendre"), this);
+    sourcesTitle_ = new QLabel(tr("Fichiers repris"), this);
+    sources_ = MakeList(this, {tr("Nom     "), tr("User"), tr("Connection"), tr("Ping")}, {300, 60, 75, 40}, "ResumeSources");
+    erase_ = new QPushButton(tr("&Effacer"), this);
+    ask_ = new QPushButton(tr("&Demander"), this);
+    leave_ = new QPushButton(tr("&Sortir"), this);
+    resume_ = new QPushButton(tr("&Reprendre"), this);
     connect(erase_, &QPushButton::clicked, this, &IncompleteFilesDialog::Erase);
     connect(ask_, &QPushButton::clicked, this, &IncompleteFilesDialog::Ask);
     connect(resume_, &QPushButton::clicked, this, &IncompleteFilesDialog::Ask);
@@ -76,7 +74,7 @@ IncompleteFilesDialog::IncompleteFilesDialog(Client& client, QWidget* owner) : Q
 
 void IncompleteFilesDialog::Open(Client& client, QWidget* owner) {
     if (!client.state.connected) {
-        client.ui.ShowAlert(AlertKind::Modal, "You must first connect to the server!");
+        client.ui.ShowAlert(AlertKind::Modal, tr("You must first connect to the server!").toStdString());
         return;
     }
     IncompleteFilesDialog dialog(client, owner);
@@ -121,9 +119,8 @@ std::vector<library::IncompleteEntry> IncompleteFilesDialog::Selected() const {
 void IncompleteFilesDialog::Erase() {
     const std::vector<library::IncompleteEntry> selected = Selected();
     if (selected.empty()) return;
-    const QString text = selected.size() == 1
-                             ? QStringLiteral("Delete %1 from the disk too?").arg(QString::fromStdString(selected.front().path))
-                             : QStringLiteral("Delete these %1 partial files from the disk too?").arg(selected.size());
+    const QString text = selected.size() == 1 ? tr("Delete %1 from the disk too?").arg(QString::fromStdString(selected.front().path))
+                                              : tr("Delete these %1 partial files from the disk too?").arg(selected.size());
     // Asked without a nested event loop: the answer is acted on when it comes. Cancel (or the
     // close box) keeps the entries and their files.
     auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);

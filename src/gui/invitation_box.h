@@ -12,13 +12,12 @@ class InvitationBox : public QMessageBox {
     Q_OBJECT
 public:
     InvitationBox(const std::string& inviter, const std::string& channel, const std::string& topic, bool canIgnore, QWidget* parent)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Invitation à une Discussion!"),
-                      QStringLiteral("User %1 has invited you to a chat room!").arg(QString::fromStdString(inviter)), QMessageBox::NoButton,
-                      parent) {
+        : QMessageBox(QMessageBox::Question, tr("Invitation à une Discussion!"),
+                      tr("User %1 has invited you to a chat room!").arg(QString::fromStdString(inviter)), QMessageBox::NoButton, parent) {
         setInformativeText(QStringLiteral("%1\n%2").arg(QString::fromStdString(channel), QString::fromStdString(topic)));
-        accept_ = addButton(QStringLiteral("&Accepter"), QMessageBox::AcceptRole);
-        addButton(QStringLiteral("&Refuser"), QMessageBox::RejectRole);
-        if (canIgnore) ignore_ = addButton(QStringLiteral("&Ignorer l'Utilisateur"), QMessageBox::DestructiveRole);
+        accept_ = addButton(tr("&Accepter"), QMessageBox::AcceptRole);
+        addButton(tr("&Refuser"), QMessageBox::RejectRole);
+        if (canIgnore) ignore_ = addButton(tr("&Ignorer l'Utilisateur"), QMessageBox::DestructiveRole);
     }
     QPushButton* AcceptButton() const { return accept_; }
     QPushButton* IgnoreButton() const { return ignore_; }

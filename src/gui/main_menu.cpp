@@ -1,5 +1,6 @@
 #include "gui/main_menu.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -17,19 +18,23 @@ namespace tandril::gui {
 
 namespace {
 
+class MainMenu {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+};
+
 // Commands that need the server say so while offline.
 std::function<void()> RequiringConnection(Client& client, std::function<void()> command) {
     return [&client, command = std::move(command)] {
         if (!client.state.connected) {
-            client.ui.ShowAlert(AlertKind::Modal, "You must first connect to the server!");
+            client.ui.ShowAlert(AlertKind::Modal, MainMenu::tr("You must first connect to the server!").toStdString());
             return;
         }
         command();
     };
 }
 
-QAction* Add(QMenu* menu, const char* text, std::function<void()> command) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+QAction* Add(QMenu* menu, const QString& text, std::function<void()> command) {
+    QAction* action = menu->addAction(text);
     QObject::connect(action, &QAction::triggered, menu, std::move(command));
     return action;
 }
@@ -40,41 +45,44 @@ void BuildMainMenu(MainWindow& w) {
     Client& c = w.client();
     QMenuBar* bar = w.menuBar();
 
-    QMenu* program = bar->addMenu(QStringLiteral("&Programme"));
-    Add(program, "&Connexion", [&c] { session::ConnectCommand(c.session); });
-    Add(program, "&Déconnexion", [&c] { session::ServerDisconnect(c.session, true); });
-    Add(program, "&Go Offline", [&c] { GoOffline(c); });
+    QMenu* program = bar->addMenu(MainMenu::tr("&Programme"));
+    Add(program, MainMenu::tr("&Connexion"), [&c] { session::ConnectCommand(c.session); });
+    Add(program, MainMenu::tr("&Déconnexion"), [&c] { session::ServerDisconnect(c.session, true); });
+    Add(program, MainMenu::tr("&Go Offline"), [&c] { GoOffline(c); });
     program->addSeparator();
-    Add(program, "&Préférences", [&w, &c] { ShowPreferences(c, &w); });
+    Add(program, MainMenu::tr("&Préférences"), [&w, &c] { ShowPreferences(c, &w); });
     program->addSeparator();
-    Add(program, "&Quitter", [&w] { w.Quit(); });
+    Add(program, MainMenu::tr("&Quitter"), [&w] { w.Quit(); });
 
-    QMenu* view = bar->addMenu(QStringLiteral("&Affichage"));
-    const char* pages[] = {"Page d'accueil", "&Discuter", "&Mes Fichiers", "&Rechercher", "&Favoris", "&Transfert", "&Découvrir"};
+    QMenu* view = bar->addMenu(MainMenu::tr("&Affichage"));
+    const char* pages[] = {QT_TRANSLATE_NOOP("MainMenu", "Page d'accueil"), QT_TRANSLATE_NOOP("MainMenu", "&Discuter"),
+                           QT_TRANSLATE_NOOP("MainMenu", "&Mes Fichiers"),  QT_TRANSLATE_NOOP("MainMenu", "&Rechercher"),
+                           QT_TRANSLATE_NOOP("MainMenu", "&Favoris"),       QT_TRANSLATE_NOOP("MainMenu", "&Transfert"),
+                           QT_TRANSLATE_NOOP("MainMenu", "&Découvrir")};
     const char* keys[] = {"Alt+O", "Alt+C", "Alt+M", "Alt+S", "Alt+L", "Alt+T", "Alt+D"};
     for (int page = 0; page < 7; ++page) {
-        QAction* action = Add(view, pages[page], [&w, page] { w.ShowPage(page, true); });
+        QAction* action = Add(view, MainMenu::tr(pages[page]), [&w, page] { w.ShowPage(page, true); });
         // Shown in the menu; the keys themselves are translated by the window's accelerator table.
         action->setShortcut(QKeySequence(QString::fromLatin1(keys[page])));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 
     new InstantMessageWindows(w);  // owned by the main window
-    QMenu* users = bar->addMenu(QStringLiteral("&Utilisateurs"));
-    Add(users, "&Envoyer un Message Personnel", [&w] { PromptInstantMessage(w); });
-    Add(users, "&Ajouter l'Utilisateur aux Favoris", [&w] { PromptAddHotListUser(w); });
-    Add(users, "&Visualiser les infos de l'Utilisateurs", [&w] { PromptUserInfo(w); });
-    Add(users, "&Rejoindre une Salle de Discussion", RequiringConnection(c, [&c] { c.channels.list.Open(); }));
-    Add(users, "&Voir la liste des Ignorés", [&w] { ShowIgnoreList(w); });
+    QMenu* users = bar->addMenu(MainMenu::tr("&Utilisateurs"));
+    Add(users, MainMenu::tr("&Envoyer un Message Personnel"), [&w] { PromptInstantMessage(w); });
+    Add(users, MainMenu::tr("&Ajouter l'Utilisateur aux Favoris"), [&w] { PromptAddHotListUser(w); });
+    Add(users, MainMenu::tr("&Visualiser les infos de l'Utilisateurs"), [&w] { PromptUserInfo(w); });
+    Add(users, MainMenu::tr("&Rejoindre une Salle de Discussion"), RequiringConnection(c, [&c] { c.channels.list.Open(); }));
+    Add(users, MainMenu::tr("&Voir la liste des Ignorés"), [&w] { ShowIgnoreList(w); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("A&ide"));
-    Add(help, "&Aide de Tandril", [&w] { w.ShowPage(MainViewModel::HelpPage, true); });
-    Add(help, "&Boutique Tandril", [&w, &c] { w.options().openUrl(QUrl(QString::fromStdString(c.state.web.shop))); });
+    QMenu* help = bar->addMenu(MainMenu::tr("A&ide"));
+    Add(help, MainMenu::tr("&Aide de Tandril"), [&w] { w.ShowPage(MainViewModel::HelpPage, true); });
+    Add(help, MainMenu::tr("&Boutique Tandril"), [&w, &c] { w.options().openUrl(QUrl(QString::fromStdString(c.state.web.shop))); });
     help->addSeparator();
-    Add(help, "&A propos de Tandril", [&w] {
+    Add(help, MainMenu::tr("&A propos de Tandril"), [&w] {
         if (w.isMinimized()) w.Restore();
-        QMessageBox::about(&w, QStringLiteral("A propos de Tandril"),
-                           QStringLiteral("%1\n\nA client for the Tandril music-sharing community.").arg(QString::fromUtf8(kWindowTitle)));
+        QMessageBox::about(&w, MainMenu::tr("A propos de Tandril"),
+                           MainMenu::tr("%1\n\nA client for the Tandril music-sharing community.").arg(QString::fromUtf8(kWindowTitle)));
     });
 }
 

@@ -41,11 +41,11 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("mainTabs"));
-    tabs_->addTab(new ChatPage(client, options_.openUrl, tabs_), QStringLiteral("&Chat"));
-    tabs_->addTab(new MyFilesPage(client, tabs_), QStringLiteral("&Fichiers"));
-    tabs_->addTab(new SearchPage(client, tabs_), QStringLiteral("&Search"));
-    tabs_->addTab(new HotListPage(client, tabs_), QStringLiteral("&Favoris "));
-    tabs_->addTab(new TransfersPage(client, tabs_), QStringLiteral("&Transfert"));
+    tabs_->addTab(new ChatPage(client, options_.openUrl, tabs_), tr("&Chat"));
+    tabs_->addTab(new MyFilesPage(client, tabs_), tr("&Fichiers"));
+    tabs_->addTab(new SearchPage(client, tabs_), tr("&Search"));
+    tabs_->addTab(new HotListPage(client, tabs_), tr("&Favoris "));
+    tabs_->addTab(new TransfersPage(client, tabs_), tr("&Transfert"));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { client_.main.SetCurrentPage(index + 1); });
 

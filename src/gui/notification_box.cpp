@@ -13,7 +13,7 @@
 namespace tandril::gui {
 
 NotificationBox::NotificationBox(const QString& text, QWidget* owner, Icon icon) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Tandril Notification"));
+    setWindowTitle(tr("Tandril Notification"));
     setObjectName(QStringLiteral("NotificationBox"));
     auto* iconLabel = new QLabel(this);
     int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

@@ -1,5 +1,6 @@
 #include "gui/people_prompts.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <optional>
@@ -21,8 +22,8 @@ constexpr int kNameWidth = 19;
 
 std::optional<std::string> AskUserName(MainWindow& window, const char* caption, const char* prompt) {
     QInputDialog dialog(&window);
-    dialog.setWindowTitle(QString::fromUtf8(caption));
-    dialog.setLabelText(QString::fromUtf8(prompt));
+    dialog.setWindowTitle(QCoreApplication::translate("PeoplePrompts", caption));
+    dialog.setLabelText(QCoreApplication::translate("PeoplePrompts", prompt));
     dialog.setTextValue(QString::fromStdString(SelectedUserName(window)));
     KeepCaptionWhole(dialog);
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kNameWidth);
@@ -33,16 +34,19 @@ std::optional<std::string> AskUserName(MainWindow& window, const char* caption, 
 void PromptAddHotListUser(MainWindow& window) {
     Client& client = window.client();
     if (!client.state.connected) {
-        client.ui.ShowAlert(AlertKind::Modal, "You must first connect to the server!");
+        client.ui.ShowAlert(AlertKind::Modal,
+                            QCoreApplication::translate("PeoplePrompts", "You must first connect to the server!").toStdString());
         return;
     }
-    auto user = AskUserName(window, "Add User to Hot List", "User to add:");
+    auto user =
+        AskUserName(window, QT_TRANSLATE_NOOP("PeoplePrompts", "Add User to Hot List"), QT_TRANSLATE_NOOP("PeoplePrompts", "User to add:"));
     if (!user || user->empty()) return;
     if (session::AddHotListUser(client.session, *user)) window.ShowPage(MainViewModel::HotListPage, true);
 }
 
 void PromptUserInfo(MainWindow& window) {
-    auto user = AskUserName(window, "Name of user", "Name of user:");
+    auto user =
+        AskUserName(window, QT_TRANSLATE_NOOP("PeoplePrompts", "Name of user"), QT_TRANSLATE_NOOP("PeoplePrompts", "Name of user:"));
     if (user && !user->empty()) session::RequestUserInfo(window.client().session, *user);
 }
 

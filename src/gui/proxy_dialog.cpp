@@ -12,11 +12,11 @@
 namespace tandril::gui {
 
 ProxyDialog::ProxyDialog(Client& client, QWidget* owner) : QDialog(owner), client_(client) {
-    setWindowTitle(QStringLiteral("Paramètres du Proxy"));
+    setWindowTitle(tr("Paramètres du Proxy"));
     setObjectName(QStringLiteral("ProxyDialog"));
     session::ProxyForm form = session::CurrentProxyForm(client.session);
     type_ = new QComboBox(this);
-    type_->addItems({QStringLiteral("No proxy server"), QStringLiteral("SOCKS 4 proxy server"), QStringLiteral("SOCKS 5 proxy server")});
+    type_->addItems({tr("No proxy server"), tr("SOCKS 4 proxy server"), tr("SOCKS 5 proxy server")});
     type_->setCurrentIndex(std::clamp(form.choice, 0, 2));
     server_ = new QLineEdit(QString::fromStdString(form.server), this);
     port_ = new QLineEdit(QString::fromStdString(form.port), this);
@@ -24,15 +24,15 @@ ProxyDialog::ProxyDialog(Client& client, QWidget* owner) : QDialog(owner), clien
     password_ = new QLineEdit(QString::fromStdString(form.password), this);
     password_->setEchoMode(QLineEdit::Password);
     transfers_ = new QComboBox(this);
-    transfers_->addItems({QStringLiteral("Download files through proxy"), QStringLiteral("Download files directly from source")});
+    transfers_->addItems({tr("Download files through proxy"), tr("Download files directly from source")});
     transfers_->setCurrentIndex(form.transfersThroughProxy ? 0 : 1);
     auto* formLayout = new QFormLayout;
-    formLayout->addRow(QStringLiteral("Proxy:"), type_);
-    formLayout->addRow(QStringLiteral("Server:"), server_);
-    formLayout->addRow(QStringLiteral("Port:"), port_);
-    formLayout->addRow(QStringLiteral("User:"), user_);
-    formLayout->addRow(QStringLiteral("Password:"), password_);
-    formLayout->addRow(QStringLiteral("Transfers:"), transfers_);
+    formLayout->addRow(tr("Proxy:"), type_);
+    formLayout->addRow(tr("Server:"), server_);
+    formLayout->addRow(tr("Port:"), port_);
+    formLayout->addRow(tr("User:"), user_);
+    formLayout->addRow(tr("Password:"), password_);
+    formLayout->addRow(tr("Transfers:"), transfers_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(formLayout);
     layout->addLayout(OkCancelRow(this, [this] { TryAccept(); }));

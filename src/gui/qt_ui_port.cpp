@@ -125,11 +125,11 @@ bool QtUiPort::AcceptTermsOfUse() {
     if (shuttingDown_) return false;
     return OnGuiThread([&] {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tandril"),
-                        QStringLiteral("Terms of use\n\nYou share only files that you have the right to share, and you "
-                                       "respect the other members of the community.\n\nDo you accept these terms?"),
+                        tr("Terms of use\n\nYou share only files that you have the right to share, and you "
+                           "respect the other members of the community.\n\nDo you accept these terms?"),
                         QMessageBox::NoButton, mainWindow_.data());
-        QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("&Non"), QMessageBox::RejectRole);
+        QPushButton* yes = box.addButton(tr("&Oui"), QMessageBox::AcceptRole);
+        box.addButton(tr("&Non"), QMessageBox::RejectRole);
         box.exec();
         return box.clickedButton() == yes;
     });

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -32,15 +33,15 @@ QString Q(const std::string& s) {
 const char* Title(WizardPage page) {
     switch (page) {
         case WizardPage::Connection:
-            return "Informations sur votre connexion";
+            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Informations sur votre connexion");
         case WizardPage::Account:
-            return "Configuration de Tandril";
+            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Configuration de Tandril");
         case WizardPage::OptionalInfo:
-            return "Informations Optionnelles";
+            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Informations Optionnelles");
         case WizardPage::SharedFolders:
-            return "Dossiers Partagés";
+            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Dossiers Partagés");
         case WizardPage::DownloadFolder:
-            return "Répertoire de Téléchargement";
+            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Répertoire de Téléchargement");
     }
     return "";
 }
@@ -55,22 +56,23 @@ QLineEdit* NoBlanks(QLineEdit* edit) {
 
 QComboBox* Choices(QWidget* parent, const std::vector<std::string>& list, const std::string& current, const std::string& preset = "") {
     auto* combo = new QComboBox(parent);
-    combo->addItem(QString::fromLatin1(session::kChooseOne));
-    for (const auto& item : list) combo->addItem(Q(item));
-    int index = combo->findText(Q(current.empty() ? preset : current));
+    // The texts go to the server as they are; the box shows them in the user's language.
+    combo->addItem(QCoreApplication::translate("RegistrationLists", session::kChooseOne));
+    for (const auto& item : list) combo->addItem(QCoreApplication::translate("RegistrationLists", item.c_str()), Q(item));
+    int index = combo->findData(Q(current.empty() ? preset : current));
     combo->setCurrentIndex(index < 0 ? 0 : index);
     return combo;
 }
 
 std::string Chosen(const QComboBox* combo) {
-    return combo->currentIndex() == 0 ? "" : combo->currentText().toStdString();
+    return combo->currentIndex() == 0 ? "" : combo->currentData().toString().toStdString();
 }
 
 }  // namespace
 
 WizardPageDialog::WizardPageDialog(WizardPage page, WizardData& data, std::function<void()> openProxySettings, QWidget* owner)
     : QDialog(owner), page_(page), data_(data), openProxySettings_(std::move(openProxySettings)) {
-    setWindowTitle(QString::fromUtf8(Title(page)));
+    setWindowTitle(tr(Title(page)));
     setObjectName(QStringLiteral("WizardPage"));
     setMinimumWidth(460);
     content_ = new QWidget(this);
@@ -93,7 +95,7 @@ WizardPageDialog::WizardPageDialog(WizardPage page, WizardData& data, std::funct
     }
     auto* buttons = new QHBoxLayout;
     auto add = [&](const char* text, WizardButton result) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(tr(text), this);
         connect(b, &QPushButton::clicked, this, [this, result] {
             if (result == WizardButton::Next && store_) store_();
             chosen_ = result;
@@ -102,19 +104,19 @@ WizardPageDialog::WizardPageDialog(WizardPage page, WizardData& data, std::funct
         buttons->addWidget(b);
         return b;
     };
-    auto* help = new QPushButton(QStringLiteral("A&IDE!"), this);
+    auto* help = new QPushButton(tr("A&IDE!"), this);
     connect(help, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.tandril.invalid/help"))); });
     buttons->addWidget(help);
     buttons->addStretch();
-    if (page != WizardPage::Connection) add("< &Précédent", WizardButton::Back);
-    QPushButton* next = add(page == WizardPage::Connection       ? "&Suivant =>"
-                            : page == WizardPage::DownloadFolder ? "&Terminer"
-                                                                 : "&Suivant >",
+    if (page != WizardPage::Connection) add(QT_TR_NOOP("< &Précédent"), WizardButton::Back);
+    QPushButton* next = add(page == WizardPage::Connection       ? QT_TR_NOOP("&Suivant =>")
+                            : page == WizardPage::DownloadFolder ? QT_TR_NOOP("&Terminer")
+                                                                 : QT_TR_NOOP("&Suivant >"),
                             WizardButton::Next);
     next->setDefault(true);
-    add("&Annuler", WizardButton::Cancel);
+    add(QT_TR_NOOP("&Annuler"), WizardButton::Cancel);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(Title(page))), this);
+    auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(tr(Title(page))), this);
     layout->addWidget(heading);
     layout->addWidget(content_, 1);
     layout->addLayout(buttons);
@@ -129,10 +131,10 @@ WizardButton WizardPageDialog::Ask() {
 void WizardPageDialog::BuildConnection() {
     auto* form = new QFormLayout(content_);
     auto* speed = new QComboBox(content_);
-    for (const auto& name : session::LineSpeedNames()) speed->addItem(Q(name));
+    for (const auto& name : session::LineSpeedNames()) speed->addItem(QCoreApplication::translate("RegistrationLists", name.c_str()));
     speed->setCurrentIndex(std::clamp(data_.lineSpeed, 0, speed->count() - 1));
-    form->addRow(QStringLiteral("Vitesse de connexion:"), speed);
-    auto* proxy = new QPushButton(QStringLiteral("Configurer Proxy..."), content_);
+    form->addRow(tr("Vitesse de connexion:"), speed);
+    auto* proxy = new QPushButton(tr("Configurer Proxy..."), content_);
     connect(proxy, &QPushButton::clicked, this, [this] {
         if (openProxySettings_) openProxySettings_();
     });
@@ -141,8 +143,8 @@ void WizardPageDialog::BuildConnection() {
 }
 
 void WizardPageDialog::BuildAccount() {
-    auto* newUser = new QRadioButton(QStringLiteral("Nouvel Utilisateur"), content_);
-    auto* existing = new QRadioButton(QStringLiteral("Utilisateur Existant"), content_);
+    auto* newUser = new QRadioButton(tr("Nouvel Utilisateur"), content_);
+    auto* existing = new QRadioButton(tr("Utilisateur Existant"), content_);
     (data_.newUser ? newUser : existing)->setChecked(true);
     auto* user = NoBlanks(new QLineEdit(Q(data_.user), content_));
     auto* password = NoBlanks(new QLineEdit(Q(data_.password), content_));
@@ -154,7 +156,7 @@ void WizardPageDialog::BuildAccount() {
         p->setMaxLength(static_cast<int>(kMaxPassword));
     }
     email->setMaxLength(static_cast<int>(kMaxEmail));
-    auto* newsletter = new QCheckBox(QStringLiteral("&Oui! Inscrivez-moi à la lettre de diffusion de Tandril!"), content_);
+    auto* newsletter = new QCheckBox(tr("&Oui! Inscrivez-moi à la lettre de diffusion de Tandril!"), content_);
     newsletter->setChecked(data_.newsletter);
     auto* userLabel = new QLabel(content_);
     auto* form = new QFormLayout(content_);
@@ -163,13 +165,13 @@ void WizardPageDialog::BuildAccount() {
     radios->addWidget(existing);
     form->addRow(radios);
     form->addRow(userLabel, user);
-    form->addRow(QStringLiteral("Password:"), password);
-    form->addRow(QStringLiteral("Retype Password:"), password2);
-    form->addRow(QStringLiteral("Email:"), email);
+    form->addRow(tr("Password:"), password);
+    form->addRow(tr("Retype Password:"), password2);
+    form->addRow(tr("Email:"), email);
     form->addRow(newsletter);
     auto follow = [=, this] {
         bool isNew = newUser->isChecked();
-        userLabel->setText(isNew ? QStringLiteral("Desired User Name:") : QStringLiteral("User Name:"));
+        userLabel->setText(isNew ? tr("Desired User Name:") : tr("User Name:"));
         password2->setEnabled(isNew);
         email->setEnabled(isNew);
         if (!isNew) {
@@ -215,12 +217,12 @@ void WizardPageDialog::BuildOptionalInfo() {
     auto* country = Choices(content_, session::CountryChoices(), p["CTY"], session::kPreselectedCountry);
     auto* zip = new QLineEdit(Q(p["ZIP"]), content_);
     auto* form = new QFormLayout(content_);
-    form->addRow(QStringLiteral("Age:"), age);
-    form->addRow(QStringLiteral("Style de musique:"), style);
-    form->addRow(QStringLiteral("Education:"), education);
-    form->addRow(QStringLiteral("Sexe:"), sex);
-    form->addRow(QStringLiteral("Pays:"), country);
-    form->addRow(QStringLiteral("Code postal:"), zip);
+    form->addRow(tr("Age:"), age);
+    form->addRow(tr("Style de musique:"), style);
+    form->addRow(tr("Education:"), education);
+    form->addRow(tr("Sexe:"), sex);
+    form->addRow(tr("Pays:"), country);
+    form->addRow(tr("Code postal:"), zip);
     store_ = [=, this] {
         data_.personal = {{"AGE", Chosen(age)},   {"CTY", Chosen(country)}, {"EDU", Chosen(education)},
                           {"GEN", Chosen(style)}, {"SEX", Chosen(sex)},     {"ZIP", zip->text().trimmed().toStdString()}};
@@ -242,7 +244,7 @@ void WizardPageDialog::BuildDownloadFolder() {
     auto* tree = new FolderTree(content_);
     tree->SetSingleChoice(true);
     if (!data_.saveFolder.empty()) tree->Tick(Q(data_.saveFolder));
-    auto* dontShare = new QCheckBox(QStringLiteral("Ne pas partager les fichiers du répertoire de téléchargement."), content_);
+    auto* dontShare = new QCheckBox(tr("Ne pas partager les fichiers du répertoire de téléchargement."), content_);
     dontShare->setChecked(data_.dontShareSaveFolder);
     auto* layout = new QVBoxLayout(content_);
     layout->addWidget(tree, 1);
@@ -268,16 +270,16 @@ void WaitWindow::SetText(const QString& text) {
 }
 
 DataPortDialog::DataPortDialog(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Paramètres Serveur de vos fichiers"));
+    setWindowTitle(tr("Paramètres Serveur de vos fichiers"));
     setObjectName(QStringLiteral("DataPortDialog"));
-    open_ = new QRadioButton(QStringLiteral("My computer is not behind a firewall; other users can connect to this port:"), this);
-    auto* firewalled = new QRadioButton(QStringLiteral("My computer is behind a firewall that blocks incoming TCP connections"), this);
+    open_ = new QRadioButton(tr("My computer is not behind a firewall; other users can connect to this port:"), this);
+    auto* firewalled = new QRadioButton(tr("My computer is behind a firewall that blocks incoming TCP connections"), this);
     firewalled->setChecked(true);
     port_ = new QLineEdit(QStringLiteral("6699"), this);
     port_->setValidator(new QIntValidator(0, 65534, port_));
     port_->setEnabled(false);
     connect(open_, &QRadioButton::toggled, port_, &QLineEdit::setEnabled);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(open_);
@@ -291,14 +293,14 @@ int DataPortDialog::Port() const {
 }
 
 RegistrationProblemDialog::RegistrationProblemDialog(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Problème d'enregistrement"));
+    setWindowTitle(tr("Problème d'enregistrement"));
     setObjectName(QStringLiteral("RegistrationProblemDialog"));
-    auto* text = new QLabel(QStringLiteral("Tandril could not reach the server to register. Check your connection to the Internet "
-                                           "(and your proxy settings), then try again."),
+    auto* text = new QLabel(tr("Tandril could not reach the server to register. Check your connection to the Internet "
+                               "(and your proxy settings), then try again."),
                             this);
     text->setWordWrap(true);
-    auto* retry = new QPushButton(QStringLiteral("&Recommencer"), this);
-    auto* quit = new QPushButton(QStringLiteral("&Quitter"), this);
+    auto* retry = new QPushButton(tr("&Recommencer"), this);
+    auto* quit = new QPushButton(tr("&Quitter"), this);
     connect(retry, &QPushButton::clicked, this, &QDialog::accept);
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

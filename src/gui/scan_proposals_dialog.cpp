@@ -11,14 +11,15 @@ namespace tandril::gui {
 
 ScanProposalsDialog::ScanProposalsDialog(const std::vector<FolderProposal>& proposals, QWidget* owner)
     : QDialog(owner), list_(new QTreeWidget(this)) {
-    setWindowTitle(QStringLiteral("Répertoires trouvés"));
+    list_->setObjectName(QStringLiteral("ScanProposals"));
+    setWindowTitle(tr("Répertoires trouvés"));
     setObjectName(QStringLiteral("ScanProposalsDialog"));
-    auto* text = new QLabel(QStringLiteral("Ces répertoires contiennent des fichiers à partager. Décochez ceux que vous ne voulez "
-                                           "pas partager:"),
+    auto* text = new QLabel(tr("Ces répertoires contiennent des fichiers à partager. Décochez ceux que vous ne voulez "
+                               "pas partager:"),
                             this);
     text->setWordWrap(true);
     list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Répertoire"), QStringLiteral("Fichiers")});
+    list_->setHeaderLabels({tr("Répertoire"), tr("Fichiers")});
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     for (const FolderProposal& p : proposals) {

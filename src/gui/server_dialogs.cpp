@@ -13,7 +13,7 @@
 namespace tandril::gui {
 
 InvalidPasswordDialog::InvalidPasswordDialog(const QString& user, const QString& password, QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Mot de Passe Invalide!"));
+    setWindowTitle(tr("Mot de Passe Invalide!"));
     setObjectName(QStringLiteral("InvalidPasswordDialog"));
     user_ = new QLineEdit(user, this);
     user_->setMaxLength(static_cast<int>(kMaxUserName));
@@ -21,12 +21,12 @@ InvalidPasswordDialog::InvalidPasswordDialog(const QString& user, const QString&
     password_->setMaxLength(static_cast<int>(kMaxPassword));
     password_->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("User Name:"), user_);
-    form->addRow(QStringLiteral("Password:"), password_);
+    form->addRow(tr("User Name:"), user_);
+    form->addRow(tr("Password:"), password_);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Annuler"), QDialogButtonBox::RejectRole);
-    QPushButton* newUser = buttons->addButton(QStringLiteral("Nouvel &Utilisateur"), QDialogButtonBox::ActionRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("&Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton* newUser = buttons->addButton(tr("Nouvel &Utilisateur"), QDialogButtonBox::ActionRole);
     connect(ok, &QPushButton::clicked, this, [this] {
         chosen_ = UiPort::Credentials::Ok;
         accept();
@@ -51,24 +51,23 @@ UiPort::Credentials InvalidPasswordDialog::Ask() {
 }
 
 BothFirewalledDialog::BothFirewalledDialog(const QString& field, QWidget* owner, Case why) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Conflit avec le Firewall!"));
+    setWindowTitle(tr("Conflit avec le Firewall!"));
     setObjectName(QStringLiteral("BothFirewalledDialog"));
+    // The text names the button as it is labelled, in the language shown.
+    const QString button = tr("&Je ne suis pas protégé par un Firewall!");
     auto* text = new QLabel(
-        why == User
-            ? QStringLiteral("You will be unable to download files from this user because you are both firewalled.  If you are not "
-                             "firewalled or have NO IDEA what firewalled even means, just click the [I am not Firewalled!] button and "
-                             "continue!")
-            : QStringLiteral("You are unable to download this file because both you and the other user are firewalled.  If you are not "
-                             "firewalled or have NO IDEA what firewalled even means, just click the [I am not Firewalled!] button and "
-                             "try again!"),
+        (why == User ? tr("You will be unable to download files from this user because you are both firewalled.  If you are not "
+                          "firewalled or have NO IDEA what firewalled even means, just click the [%1] button and continue!")
+                     : tr("You are unable to download this file because both you and the other user are firewalled.  If you are not "
+                          "firewalled or have NO IDEA what firewalled even means, just click the [%1] button and try again!"))
+            .arg(QString(button).remove(QLatin1Char('&'))),
         this);
     text->setWordWrap(true);
     auto* name = new QLineEdit(field, this);
     name->setReadOnly(true);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::RejectRole);
-    QPushButton* notFirewalled =
-        buttons->addButton(QStringLiteral("&Je ne suis pas protégé par un Firewall!"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::RejectRole);
+    QPushButton* notFirewalled = buttons->addButton(button, QDialogButtonBox::AcceptRole);
     connect(ok, &QPushButton::clicked, this, &QDialog::reject);
     connect(notFirewalled, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
@@ -79,20 +78,20 @@ BothFirewalledDialog::BothFirewalledDialog(const QString& field, QWidget* owner,
 }
 
 ExistingFileDialog::ExistingFileDialog(const QString& baseName, QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Fichier Existant!"));
+    setWindowTitle(tr("Fichier Existant!"));
     setObjectName(QStringLiteral("ExistingFileDialog"));
-    auto* text = new QLabel(QStringLiteral("Le fichier que vous avez sélectionné existe déjà sur votre disque dur. Choisissez une "
-                                           "action à partir de la liste ci-dessous."),
+    auto* text = new QLabel(tr("Le fichier que vous avez sélectionné existe déjà sur votre disque dur. Choisissez une "
+                               "action à partir de la liste ci-dessous."),
                             this);
     text->setWordWrap(true);
     choice_ = new QComboBox(this);
-    choice_->addItems({QStringLiteral("Overwrite Existing File"), QStringLiteral("Rename Remote File")});
+    choice_->addItems({tr("Overwrite Existing File"), tr("Rename Remote File")});
     name_ = new QLineEdit(baseName, this);
     name_->setEnabled(false);
     connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) { name_->setEnabled(index == 1); });
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Annuler"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("&Annuler"), QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -109,17 +108,16 @@ UiPort::ExistingFile ExistingFileDialog::Ask() {
 }
 
 PartialTransferDialog::PartialTransferDialog(const QString& baseName, QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Le Transfert à échoué !"));
+    setWindowTitle(tr("Le Transfert à échoué !"));
     setObjectName(QStringLiteral("PartialTransferDialog"));
-    auto* text =
-        new QLabel(QStringLiteral("Votre tentative pour transférer ce fichier à échouée. Que voulez-vous faire avec ce fichier?"), this);
+    auto* text = new QLabel(tr("Votre tentative pour transférer ce fichier à échouée. Que voulez-vous faire avec ce fichier?"), this);
     text->setWordWrap(true);
     auto* name = new QLineEdit(baseName, this);
     name->setReadOnly(true);
     choice_ = new QComboBox(this);
-    choice_->addItems({QStringLiteral("Move this file to 'Incomplete' folder"), QStringLiteral("Delete this file")});
+    choice_->addItems({tr("Move this file to 'Incomplete' folder"), tr("Delete this file")});
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

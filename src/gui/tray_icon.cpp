@@ -1,7 +1,6 @@
 #include "gui/tray_icon.h"
 
 #include "base/app_state.h"
-#include "base/text.h"
 #include "gui/app_icon.h"
 #include "gui/main_window.h"
 
@@ -9,12 +8,13 @@ namespace tandril::gui {
 
 TrayIcon::TrayIcon(MainWindow& window) : QObject(&window), window_(window) {
     icon_.setIcon(AppIcon());
-    icon_.setToolTip(QString::fromStdString(Format(127, "Tandril %s %s", kVersionText, kTrayTooltipText)));
-    QAction* restore = menu_.addAction(QStringLiteral("&Restaurer"), &window, &MainWindow::Restore);
-    QAction* maximise = menu_.addAction(QStringLiteral("A&grandir"), &window, &MainWindow::Maximise);
-    QAction* reduce = menu_.addAction(QStringLiteral("&Réduire"), &window, &MainWindow::HideToTray);
+    // The tooltip's second text is kTrayTooltipText, in the user's language.
+    icon_.setToolTip(tr("Tandril %1 %2").arg(QString::fromUtf8(kVersionText), tr("- music sharing")));
+    QAction* restore = menu_.addAction(tr("&Restaurer"), &window, &MainWindow::Restore);
+    QAction* maximise = menu_.addAction(tr("A&grandir"), &window, &MainWindow::Maximise);
+    QAction* reduce = menu_.addAction(tr("&Réduire"), &window, &MainWindow::HideToTray);
     menu_.addSeparator();
-    menu_.addAction(QStringLiteral("&Quitter"), &window, &MainWindow::Quit);
+    menu_.addAction(tr("&Quitter"), &window, &MainWindow::Quit);
     restore->setObjectName(QStringLiteral("trayRestore"));
     maximise->setObjectName(QStringLiteral("trayMaximise"));
     reduce->setObjectName(QStringLiteral("trayReduce"));

@@ -30,7 +30,7 @@ UserInfoDialog::UserInfoDialog(Client& client, int id, QWidget* parent) : QDialo
         record ? record->view : none_, [&client](const QUrl& url) { client.ui.OpenUrl(url.toString().toStdString()); }, this);
     view_->ApplyScheme(client.schemes.Current());
     view_->setTabStopDistance(view_->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestShortLabel)));
-    auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
+    auto* close = new QPushButton(tr("&Fermer"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);

@@ -67,12 +67,13 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BrowseModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kTitles[] = {"Nom     ", "Taille  ", "Bitrate", "Fréquence", "Length"};
+    static const char* const kTitles[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("Taille  "), QT_TR_NOOP("Bitrate"), QT_TR_NOOP("Fréquence"),
+                                          QT_TR_NOOP("Length")};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     // Number titles stand over their numbers.
     if (role == Qt::TextAlignmentRole && section != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
-    return QString::fromUtf8(kTitles[section]);
+    return tr(kTitles[section]);
 }
 
 Qt::ItemFlags BrowseModel::flags(const QModelIndex& index) const {

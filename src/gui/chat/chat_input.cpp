@@ -19,9 +19,9 @@ ChatInput::ChatInput(chat::InputHistory& history, QWidget* parent) : QLineEdit(p
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("&Couper"), this, &QLineEdit::cut);
-        menu.addAction(QStringLiteral("Co&pier"), this, &QLineEdit::copy);
-        menu.addAction(QStringLiteral("&Coller"), this, &QLineEdit::paste);
+        menu.addAction(tr("&Couper"), this, &QLineEdit::cut);
+        menu.addAction(tr("Co&pier"), this, &QLineEdit::copy);
+        menu.addAction(tr("&Coller"), this, &QLineEdit::paste);
         menu.exec(mapToGlobal(at));
     });
 }

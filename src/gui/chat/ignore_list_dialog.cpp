@@ -15,15 +15,16 @@ namespace tandril::gui {
 IgnoreListDialog::IgnoreListDialog(Client& client, std::function<std::string()> selectedUser, QWidget* parent)
     : QDialog(parent), client_(client) {
     setObjectName(QStringLiteral("IgnoreListDialog"));
-    setWindowTitle(QStringLiteral("Liste des Utilisateurs à Ignorer"));
+    setWindowTitle(tr("Liste des Utilisateurs à Ignorer"));
     list_ = new QTreeWidget(this);
-    list_->setHeaderLabels({QStringLiteral("User Name")});
+    list_->setObjectName(QStringLiteral("IgnoreList"));
+    list_->setHeaderLabels({tr("User Name")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* add = new QPushButton(QStringLiteral("&Ajouter"), this);
-    auto* remove = new QPushButton(QStringLiteral("&Effacer"), this);
-    auto* clear = new QPushButton(QStringLiteral("&Vider"), this);
-    auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
+    auto* add = new QPushButton(tr("&Ajouter"), this);
+    auto* remove = new QPushButton(tr("&Effacer"), this);
+    auto* clear = new QPushButton(tr("&Vider"), this);
+    auto* close = new QPushButton(tr("&Fermer"), this);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {add, remove, clear, close}) {
         b->setAutoDefault(false);
@@ -38,7 +39,7 @@ IgnoreListDialog::IgnoreListDialog(Client& client, std::function<std::string()> 
     connect(&client_.ignoreList, &chat::IgnoreList::rowsChanged, this, &IgnoreListDialog::ShowRows);
     connect(add, &QPushButton::clicked, this, [this, selectedUser = std::move(selectedUser)] {
         bool ok = false;
-        QString name = QInputDialog::getText(this, QStringLiteral("Ignore User"), QStringLiteral("User to ignore:"), QLineEdit::Normal,
+        QString name = QInputDialog::getText(this, tr("Ignore User"), tr("User to ignore:"), QLineEdit::Normal,
                                              QString::fromStdString(selectedUser ? selectedUser() : std::string()), &ok);
         name = name.left(19);
         if (ok && !name.trimmed().isEmpty()) session::IgnoreFromDialog(client_.session, name.toStdString());

@@ -18,12 +18,12 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
                                            QWidget* parent)
     : QDialog(parent, Qt::Window), client_(client), window_(window) {
     setObjectName(QStringLiteral("InstantMessageDialog"));
-    setWindowTitle(QStringLiteral("(%1) Instant Message").arg(QString::fromStdString(window.peer)));
+    setWindowTitle(tr("(%1) Instant Message").arg(QString::fromStdString(window.peer)));
     view_ = new ChatViewWidget(window.display, std::move(openUrl), this);
     input_ = new ChatInput(window.history, this);
-    hotList_ = new QPushButton(QStringLiteral("&Ajouter l'Utilisateur aux Favoris"), this);
-    ignore_ = new QPushButton(window.peerIgnored ? QStringLiteral("&Unignore User") : QStringLiteral("&Ignore User"), this);
-    info_ = new QPushButton(QStringLiteral("In&formations sur l'Utilisateur"), this);
+    hotList_ = new QPushButton(tr("&Ajouter l'Utilisateur aux Favoris"), this);
+    ignore_ = new QPushButton(window.peerIgnored ? tr("&Unignore User") : tr("&Ignore User"), this);
+    info_ = new QPushButton(tr("In&formations sur l'Utilisateur"), this);
     hotList_->setEnabled(!window.peerOnHotList);
     for (QPushButton* b : {hotList_, ignore_, info_}) b->setAutoDefault(false);
 

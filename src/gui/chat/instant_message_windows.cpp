@@ -74,7 +74,8 @@ void InstantMessageWindows::Place(InstantMessageDialog& dialog) {
 }
 
 void PromptInstantMessage(MainWindow& main) {
-    const auto name = AskUserName(main, "Instant message a User", "User to message:");
+    const auto name = AskUserName(main, QT_TRANSLATE_NOOP("PeoplePrompts", "Instant message a User"),
+                                  QT_TRANSLATE_NOOP("PeoplePrompts", "User to message:"));
     if (name && !name->empty()) session::OpenInstantMessage(main.client().session, *name);
 }
 

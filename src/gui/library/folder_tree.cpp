@@ -105,15 +105,15 @@ FolderTree::FolderTree(QWidget* parent) : QWidget(parent), model_(new FolderTree
 QString FolderTree::LegendText(State state) {
     switch (state) {
         case State::Shared:
-            return QStringLiteral("Répertoire partagé.");
+            return tr("Répertoire partagé.");
         case State::SharedByRecursion:
-            return QStringLiteral("Répertoire partagé par récurrence.");
+            return tr("Répertoire partagé par récurrence.");
         case State::HoldsSharedFolder:
-            return QStringLiteral("Un répertoire cascadé est partagé.");
+            return tr("Un répertoire cascadé est partagé.");
         case State::NotShared:
             break;
     }
-    return QStringLiteral("Répertoire non-partagé.");
+    return tr("Répertoire non-partagé.");
 }
 
 void FolderTree::ShowFirstTicked() {

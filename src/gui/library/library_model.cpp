@@ -87,8 +87,10 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
     // Each title stands over its values: the numbers' titles on the right, as the numbers.
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section != Name)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    static const char* const kHeaders[] = {"Nom     ", "Taille  ", "Bitrate", "Fréquence", "Length"};
-    return ColumnHeader(kHeaders, section, orientation, role);
+    static const char* const kHeaders[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("Taille  "), QT_TR_NOOP("Bitrate"), QT_TR_NOOP("Fréquence"),
+                                           QT_TR_NOOP("Length")};
+    const QVariant header = ColumnHeader(kHeaders, section, orientation, role);
+    return header.isValid() ? QVariant(tr(kHeaders[section])) : header;
 }
 
 Qt::ItemFlags LibraryModel::flags(const QModelIndex& index) const {

@@ -1,5 +1,6 @@
 #include "gui/library/rename_dialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -9,8 +10,8 @@ namespace tandril::gui {
 
 std::unique_ptr<QInputDialog> MakeRenameDialog(const QString& offered, QWidget* parent) {
     auto dialog = std::make_unique<QInputDialog>(parent);
-    dialog->setWindowTitle(QStringLiteral("Rename file?"));
-    dialog->setLabelText(QStringLiteral("New file name:"));
+    dialog->setWindowTitle(QCoreApplication::translate("RenameDialog", "Rename file?"));
+    dialog->setLabelText(QCoreApplication::translate("RenameDialog", "New file name:"));
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextValue(offered);
     if (auto* field = dialog->findChild<QLineEdit*>()) {

@@ -16,25 +16,26 @@ namespace tandril::gui {
 
 ChannelListWindow::ChannelListWindow(Client& client, QWidget* parent) : QDialog(parent), client_(client) {
     setObjectName(QStringLiteral("ChannelListWindow"));
-    setWindowTitle(QStringLiteral("Salles de discussions de Tandril"));
+    setWindowTitle(tr("Salles de discussions de Tandril"));
     chat::ChannelList& list = client.channels.list;
     table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("ChannelList"));
     table_->setModel(&list);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
     new ListColumns(table_, {{90}, {70}, {220, ColumnFit::Stretch}});
     table_->horizontalHeader()->setSectionsClickable(true);
-    auto* join = new QPushButton(QStringLiteral("&Rejoindre"), this);
-    auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
-    view_ = new QPushButton(QStringLiteral("View All"), this);
-    createToggle_ = new QPushButton(QStringLiteral("Create >>"), this);
+    auto* join = new QPushButton(tr("&Rejoindre"), this);
+    auto* close = new QPushButton(tr("&Fermer"), this);
+    view_ = new QPushButton(tr("View All"), this);
+    createToggle_ = new QPushButton(tr("Create >>"), this);
     createArea_ = new QWidget(this);
     name_ = new QLineEdit(createArea_);
     name_->setMaxLength(24);
-    auto* create = new QPushButton(QStringLiteral("C&réer"), createArea_);
+    auto* create = new QPushButton(tr("C&réer"), createArea_);
     auto* createLayout = new QHBoxLayout(createArea_);
     createLayout->setContentsMargins(0, 0, 0, 0);
-    createLayout->addWidget(new QLabel(QStringLiteral("Canal à créer :"), createArea_));
+    createLayout->addWidget(new QLabel(tr("Canal à créer :"), createArea_));
     createLayout->addWidget(name_, 1);
     createLayout->addWidget(create);
 
@@ -72,7 +73,7 @@ ChannelListWindow::ChannelListWindow(Client& client, QWidget* parent) : QDialog(
     });
     connect(&list, &chat::ChannelList::closed, this, &QDialog::hide);
     connect(&list, &chat::ChannelList::viewChanged, this,
-            [this] { view_->setText(client_.channels.list.RootView() ? QStringLiteral("View All") : QStringLiteral("View Root")); });
+            [this] { view_->setText(client_.channels.list.RootView() ? tr("View All") : tr("View Root")); });
     // The window's own close box closes the list as "&Fermer" does.
     connect(this, &QDialog::rejected, &list, &chat::ChannelList::Close);
 }
@@ -92,7 +93,7 @@ void ChannelListWindow::SetCreateShown(bool shown) {
     createArea_->setVisible(shown);
     resize(width(), this->height() + (shown ? height : -height));
     name_->setEnabled(shown);
-    createToggle_->setText(shown ? QStringLiteral("Create <<") : QStringLiteral("Create >>"));
+    createToggle_->setText(shown ? tr("Create <<") : tr("Create >>"));
     if (shown) name_->setFocus();
 }
 

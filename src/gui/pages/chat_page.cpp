@@ -108,7 +108,7 @@ void ChatWindowPage::ShowUserMenu(const QPoint& at) {
     using session::UserAction;
     QMenu menu(this);
     auto add = [&](const char* label, UserAction action, bool firstOnly) {
-        QAction* item = menu.addAction(QString::fromUtf8(label));
+        QAction* item = menu.addAction(tr(label));
         item->setEnabled(session::UserActionAvailable(client_.session, action));
         connect(item, &QAction::triggered, this, [this, action, firstOnly, selected] {
             for (const auto& user : selected) {
@@ -117,13 +117,13 @@ void ChatWindowPage::ShowUserMenu(const QPoint& at) {
             }
         });
     };
-    add("&Envoyer un message Instantané", UserAction::InstantMessage, true);
-    add("&Ajouter aux Favoris", UserAction::AddToHotList, false);
-    add("Parcourir les Fichiers", UserAction::Browse, false);
-    add("&Voir les Infos sur l'Utilisateur", UserAction::UserInformation, false);
+    add(QT_TR_NOOP("&Envoyer un message Instantané"), UserAction::InstantMessage, true);
+    add(QT_TR_NOOP("&Ajouter aux Favoris"), UserAction::AddToHotList, false);
+    add(QT_TR_NOOP("Parcourir les Fichiers"), UserAction::Browse, false);
+    add(QT_TR_NOOP("&Voir les Infos sur l'Utilisateur"), UserAction::UserInformation, false);
     menu.addSeparator();
-    add("&Ignorer l'Utilisateur", UserAction::Ignore, false);
-    add("&Ne plus Ignorer l'Utilisateur", UserAction::Unignore, false);
+    add(QT_TR_NOOP("&Ignorer l'Utilisateur"), UserAction::Ignore, false);
+    add(QT_TR_NOOP("&Ne plus Ignorer l'Utilisateur"), UserAction::Unignore, false);
     menu.exec(users_->viewport()->mapToGlobal(at));
 }
 
@@ -149,9 +149,9 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
     tabs_ = new QTabBar(this);
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->addTab(QString::fromLatin1(chat::kPrivateWindow));
-    rooms_ = new QPushButton(QStringLiteral("Salles de discussion"), this);
-    invite_ = new QPushButton(QStringLiteral("&Inviter"), this);
-    leave_ = new QPushButton(QStringLiteral("Quitter Salle"), this);
+    rooms_ = new QPushButton(tr("Salles de discussion"), this);
+    invite_ = new QPushButton(tr("&Inviter"), this);
+    leave_ = new QPushButton(tr("Quitter Salle"), this);
     // While "Private" is the only window there is nothing to switch to, invite to or leave.
     tabs_->setVisible(false);
     invite_->setEnabled(false);
@@ -169,7 +169,7 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
 
     connect(rooms_, &QPushButton::clicked, this, [this] {
         if (!client_.state.connected) {
-            client_.ui.ShowAlert(AlertKind::Modal, "You must first connect to the server!");
+            client_.ui.ShowAlert(AlertKind::Modal, tr("You must first connect to the server!").toStdString());
             return;
         }
         client_.channels.list.Open();

@@ -49,8 +49,8 @@ void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
 
 HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), client_(client) {
     setObjectName(QStringLiteral("HotListPage"));
-    online_ = MakeList("Online", true);
-    offline_ = MakeList("Offline", false);
+    online_ = MakeList(QT_TR_NOOP("Online"), true);
+    offline_ = MakeList(QT_TR_NOOP("Offline"), false);
 
     browser_ = new QTreeView(this);
     browser_->setObjectName(QStringLiteral("HotListBrowser"));
@@ -65,8 +65,8 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
     userField_ = new QLineEdit(this);
     userField_->setObjectName(QStringLiteral("HotListUser"));
     userField_->setMaxLength(19);
-    browse_ = new QPushButton(QStringLiteral("&Parcourir"), this);
-    add_ = new QPushButton(QStringLiteral("&Ajouter un Utilisateur"), this);
+    browse_ = new QPushButton(tr("&Parcourir"), this);
+    add_ = new QPushButton(tr("&Ajouter un Utilisateur"), this);
     // The lists stand over the button, whose title is longer than the names they show.
     for (QTreeWidget* list : {online_, offline_}) list->setFixedWidth(std::max(kListWidth, add_->sizeHint().width()));
     info_ = new ChatViewWidget(
@@ -78,13 +78,13 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
     info_->setPalette(p);
 
     auto* lists = new QVBoxLayout;
-    lists->addWidget(new QLabel(QStringLiteral("Online"), this));
+    lists->addWidget(new QLabel(tr("Online"), this));
     lists->addWidget(online_, 1);
-    lists->addWidget(new QLabel(QStringLiteral("Offline"), this));
+    lists->addWidget(new QLabel(tr("Offline"), this));
     lists->addWidget(offline_, 1);
     lists->addWidget(add_);
     auto* userRow = new QHBoxLayout;
-    userRow->addWidget(new QLabel(QStringLiteral("Utilisateur :"), this));
+    userRow->addWidget(new QLabel(tr("Utilisateur :"), this));
     userRow->addWidget(userField_, 1);
     userRow->addWidget(browse_);
     auto* right = new QVBoxLayout;
@@ -122,7 +122,7 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
 QTreeWidget* HotListPage::MakeList(const char* title, bool online) {
     auto* list = new QTreeWidget(this);
     list->setObjectName(QString::fromUtf8(title));
-    list->setHeaderLabels({QString::fromUtf8(title)});
+    list->setHeaderLabels({tr(title)});
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -158,15 +158,14 @@ void HotListPage::FillMenu(QMenu& menu, bool online) {
     auto remove = [this, users] { session::RemoveHotListUsers(client_.session, users); };
     auto info = [this, first] { session::RequestUserInfo(client_.session, first); };
     if (online) {
-        menu.addAction(QStringLiteral("&Envoyer un Message Instantané"), this,
-                       [this, first] { session::OpenInstantMessage(client_.session, first); });
-        menu.addAction(QStringLiteral("&Voir les Infos sur l'Utilisateur"), this, info);
-        menu.addAction(QStringLiteral("&Parcourir les Fichiers"), this, [this, first] { session::BrowseUser(client_.session, first); });
+        menu.addAction(tr("&Envoyer un Message Instantané"), this, [this, first] { session::OpenInstantMessage(client_.session, first); });
+        menu.addAction(tr("&Voir les Infos sur l'Utilisateur"), this, info);
+        menu.addAction(tr("&Parcourir les Fichiers"), this, [this, first] { session::BrowseUser(client_.session, first); });
         menu.addSeparator();
-        menu.addAction(QStringLiteral("&Effacer l'Utilisateur"), this, remove);
+        menu.addAction(tr("&Effacer l'Utilisateur"), this, remove);
     } else {
-        menu.addAction(QStringLiteral("&Effacer l'Utilisateur"), this, remove);
-        menu.addAction(QStringLiteral("&Voir les Infos sur l'Utilisateur"), this, info);
+        menu.addAction(tr("&Effacer l'Utilisateur"), this, remove);
+        menu.addAction(tr("&Voir les Infos sur l'Utilisateur"), this, info);
     }
 }
 
@@ -182,8 +181,8 @@ std::vector<std::size_t> HotListPage::SelectedFiles() const {
 void HotListPage::FillBrowserMenu(QMenu& menu) {
     const std::vector<std::size_t> files = SelectedFiles();
     if (files.empty()) return;
-    menu.addAction(QStringLiteral("&Télécharger"), this, [this, files] { browse::DownloadBrowsed(client_.browse, files); });
-    menu.addAction(QStringLiteral("&Jouer le Fichier!"), this, [this, files] { browse::PlayBrowsed(client_.browse, files.front()); });
+    menu.addAction(tr("&Télécharger"), this, [this, files] { browse::DownloadBrowsed(client_.browse, files); });
+    menu.addAction(tr("&Jouer le Fichier!"), this, [this, files] { browse::PlayBrowsed(client_.browse, files.front()); });
 }
 
 void HotListPage::Redraw() {

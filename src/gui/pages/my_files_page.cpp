@@ -77,11 +77,10 @@ void MyFilesPage::AddSelectedToPlaylist() {
 void MyFilesPage::ShowMenu(const QPoint& at) {
     QMenu menu(this);
     const bool selected = !SelectedPaths().isEmpty();
-    menu.addAction(QStringLiteral("&Rafraîchir la Liste"), this, &MyFilesPage::RefreshLibrary);
-    menu.addAction(QStringLiteral("Re&nommer le Fichier..."), this, &MyFilesPage::RenameSelected)->setEnabled(selected);
-    menu.addAction(QStringLiteral("&Effacer le Fichier"), this, &MyFilesPage::DeleteSelected)->setEnabled(selected);
-    menu.addAction(QStringLiteral("&Ajouter à la Liste de Lecture séquentielle"), this, &MyFilesPage::AddSelectedToPlaylist)
-        ->setEnabled(selected);
+    menu.addAction(tr("&Rafraîchir la Liste"), this, &MyFilesPage::RefreshLibrary);
+    menu.addAction(tr("Re&nommer le Fichier..."), this, &MyFilesPage::RenameSelected)->setEnabled(selected);
+    menu.addAction(tr("&Effacer le Fichier"), this, &MyFilesPage::DeleteSelected)->setEnabled(selected);
+    menu.addAction(tr("&Ajouter à la Liste de Lecture séquentielle"), this, &MyFilesPage::AddSelectedToPlaylist)->setEnabled(selected);
     menu.exec(list_->viewport()->mapToGlobal(at));
 }
 

@@ -45,16 +45,16 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
     setObjectName(QStringLiteral("SearchPage"));
     const Settings& settings = client.state.settings();
 
-    artistLabel_ = new QLabel(QStringLiteral("Artist:"), this);
+    artistLabel_ = new QLabel(tr("Artist:"), this);
     artist_ = new QLineEdit(this);
     title_ = new QLineEdit(this);
     for (QLineEdit* field : {artist_, title_}) field->setMaxLength(99);
     search_ = new QPushButton(QString::fromUtf8(search::kSearchButton), this);
     search_->setDefault(true);
     advanced_ = new QPushButton(this);
-    auto* clear = new QPushButton(QStringLiteral("E&ffacer"), this);
+    auto* clear = new QPushButton(tr("E&ffacer"), this);
     fileType_ = new QComboBox(this);
-    auto* getPlugin = new QPushButton(QStringLiteral("Get Plugin ..."), this);
+    auto* getPlugin = new QPushButton(tr("Get Plugin ..."), this);
 
     advancedBox_ = new QGroupBox(this);
     filters_[0] = Choices(search::ComparisonChoices(), advancedBox_);
@@ -67,20 +67,20 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
         filters_[i]->setCurrentIndex(std::max(0, filters_[i]->findText(Q(settings.searchFilters[static_cast<std::size_t>(i)]))));
         connect(filters_[i], &QComboBox::currentIndexChanged, this, &SearchPage::SaveFilters);
     }
-    byResponseTime_ = new QCheckBox(QStringLiteral("&Rechercher par temps de réponse"), advancedBox_);
+    byResponseTime_ = new QCheckBox(tr("&Rechercher par temps de réponse"), advancedBox_);
     byResponseTime_->setChecked(settings.pingResults);
     auto* grid = new QGridLayout(advancedBox_);
-    grid->addWidget(new QLabel(QStringLiteral("Connexion:"), advancedBox_), 0, 0);
+    grid->addWidget(new QLabel(tr("Connexion:"), advancedBox_), 0, 0);
     grid->addWidget(filters_[0], 0, 1);
     grid->addWidget(filters_[1], 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Bitrate:"), advancedBox_), 1, 0);
+    grid->addWidget(new QLabel(tr("Bitrate:"), advancedBox_), 1, 0);
     grid->addWidget(filters_[2], 1, 1);
     grid->addWidget(filters_[3], 1, 2);
     grid->addWidget(byResponseTime_, 2, 0);
     grid->addWidget(filters_[4], 2, 1);
     grid->addWidget(filters_[5], 2, 2);
 
-    auto* infoBox = new QGroupBox(QStringLiteral("Search Info"), this);
+    auto* infoBox = new QGroupBox(tr("Search Info"), this);
     info_ = new QLabel(infoBox);
     (new QVBoxLayout(infoBox))->addWidget(info_);
 
@@ -103,16 +103,16 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
     fields->addWidget(artistLabel_, 0, 0);
     fields->addWidget(artist_, 0, 1);
     fields->addWidget(search_, 0, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Title:"), this), 1, 0);
+    fields->addWidget(new QLabel(tr("Title:"), this), 1, 0);
     fields->addWidget(title_, 1, 1);
     fields->addWidget(advanced_, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Type:"), this), 2, 0);
+    fields->addWidget(new QLabel(tr("Type:"), this), 2, 0);
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(fileType_, 1);
     typeRow->addWidget(getPlugin);
     fields->addLayout(typeRow, 2, 1);
     fields->addWidget(clear, 2, 2);
-    auto* download = new QPushButton(QStringLiteral("&Télécharger"), this);
+    auto* download = new QPushButton(tr("&Télécharger"), this);
     connect(download, &QPushButton::clicked, this, [this] { session::DownloadResults(client_.session, SelectedResults()); });
     fields->addWidget(download, 3, 2);
     auto* top = new QHBoxLayout;
@@ -131,12 +131,13 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
             if (slot && Q(slot->name) == fileType_->currentText()) type = &*slot;
         }
         if (!type) {
-            client_.ui.Ask({"An internal error occurred: no file type is selected. Please report it to Tandril.", "Critical error",
-                            Buttons::Ok, Icon::Exclamation});
+            client_.ui.Ask({tr("An internal error occurred: no file type is selected. Please report it to Tandril.").toStdString(),
+                            tr("Critical error").toStdString(), Buttons::Ok, Icon::Exclamation});
         } else if (type->url != "No URL") {
             client_.ui.OpenUrl(type->url);
         } else {
-            client_.ui.Ask({"There are currently no supported plugins for this filetype.", "Get Plugin", Buttons::Ok, Icon::Information});
+            client_.ui.Ask({tr("There are currently no supported plugins for this filetype.").toStdString(), tr("Get Plugin").toStdString(),
+                            Buttons::Ok, Icon::Information});
         }
     });
     connect(search_, &QPushButton::clicked, this, [this] {
@@ -185,37 +186,34 @@ void SearchPage::ShowResultMenu(const QPoint& at) {
     std::vector<search::SearchResult> selected = SelectedResults();
     const bool any = !selected.empty() && client_.search.Idle();
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Télécharger"), this, [this, selected] { session::DownloadResults(client_.session, selected); })
+    menu.addAction(tr("&Télécharger"), this, [this, selected] { session::DownloadResults(client_.session, selected); })->setEnabled(any);
+    menu.addAction(tr("&Jouer le Fichier!"), this, [this, selected] { session::PlayResult(client_.session, selected.front()); })
         ->setEnabled(any);
-    menu.addAction(QStringLiteral("&Jouer le Fichier!"), this, [this, selected] { session::PlayResult(client_.session, selected.front()); })
-        ->setEnabled(any);
-    menu.addAction(QStringLiteral("Ajouter l'&Utilisateur aux Favoris"), this,
+    menu.addAction(tr("Ajouter l'&Utilisateur aux Favoris"), this,
                    [this, selected] { session::AddResultUsersToHotList(client_.session, selected); })
         ->setEnabled(client_.search.Idle());
-    menu.addAction(QStringLiteral("Envoyer un &Message Instantané"), this,
-                   [this, selected] { session::MessageResultUser(client_.session, selected); })
+    menu.addAction(tr("Envoyer un &Message Instantané"), this, [this, selected] { session::MessageResultUser(client_.session, selected); })
         ->setEnabled(any);
-    menu.addAction(QStringLiteral("&Voir les Infos sur l'Utilisateur"), this,
+    menu.addAction(tr("&Voir les Infos sur l'Utilisateur"), this,
                    [this, selected] { session::AskResultUsersInfo(client_.session, selected); })
         ->setEnabled(any);
-    menu.addAction(QStringLiteral("&Parcourir les Fichiers"), this,
-                   [this, selected] { session::BrowseResultUser(client_.session, selected); })
+    menu.addAction(tr("&Parcourir les Fichiers"), this, [this, selected] { session::BrowseResultUser(client_.session, selected); })
         ->setEnabled(any);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&Effacer les Résultats"), this, [this] { session::ClearResults(client_.session); })
+    menu.addAction(tr("&Effacer les Résultats"), this, [this] { session::ClearResults(client_.session); })
         ->setEnabled(client_.search.Idle());
     menu.exec(results_->viewport()->mapToGlobal(at));
 }
 
 void SearchPage::ShowAdvanced(bool shown) {
     advancedBox_->setVisible(shown);
-    advanced_->setText(shown ? QStringLiteral("A&vancé   <<") : QStringLiteral("A&vancé   >>"));
+    advanced_->setText(shown ? tr("A&vancé   <<") : tr("A&vancé   >>"));
     client_.state.EditSettings()->advancedSearch = shown;
 }
 
 void SearchPage::ClearSearchFields() {
     if (!client_.search.Idle()) {
-        client_.ui.ShowAlert(AlertKind::Modal, "You cannot clear fields until your current search is complete.");
+        client_.ui.ShowAlert(AlertKind::Modal, tr("You cannot clear fields until your current search is complete.").toStdString());
         return;
     }
     artist_->clear();
@@ -252,7 +250,7 @@ void SearchPage::FileTypeChosen() {
         if (slot && Q(slot->name) == fileType_->currentText()) type = &*slot;
     }
     const bool media = type && library::IsMediaType(*type);
-    artistLabel_->setText(media ? QStringLiteral("Artist:") : QStringLiteral("Author:"));
+    artistLabel_->setText(media ? tr("Artist:") : tr("Author:"));
     filters_[2]->setEnabled(media);
     filters_[3]->setEnabled(media);
     model_->SetMediaColumns(media);

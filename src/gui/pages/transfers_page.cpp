@@ -39,13 +39,13 @@ TransfersPage::TransfersPage(Client& client, QWidget* parent) : QWidget(parent),
     outboundInfo_ = new QLabel(this);
     inboundInfo_->setObjectName(QStringLiteral("InboundInfo"));
     outboundInfo_->setObjectName(QStringLiteral("OutboundInfo"));
-    auto* cancel = new QPushButton(QStringLiteral("Annuler"), this);
-    auto* clear = new QPushButton(QStringLiteral("Effacer les Tranferts Terminés"), this);
+    auto* cancel = new QPushButton(tr("Annuler"), this);
+    auto* clear = new QPushButton(tr("Effacer les Tranferts Terminés"), this);
     cancel->setObjectName(QStringLiteral("CancelTransfers"));
     clear->setObjectName(QStringLiteral("ClearFinished"));
     connect(cancel, &QPushButton::clicked, this, &TransfersPage::CancelSelected);
     connect(clear, &QPushButton::clicked, this, [this] { transfer::ClearFinishedTransfers(client_.transfers); });
-    auto* incomplete = new QPushButton(QStringLiteral("Fichiers à reprendre"), this);
+    auto* incomplete = new QPushButton(tr("Fichiers à reprendre"), this);
     incomplete->setObjectName(QStringLiteral("IncompleteFiles"));
     connect(incomplete, &QPushButton::clicked, this, [this] { IncompleteFilesDialog::Open(client_, this); });
     connect(&client.transfers.view, &transfer::TransferView::infoChanged, this, &TransfersPage::ShowInfo, Qt::QueuedConnection);
@@ -112,11 +112,11 @@ void TransfersPage::FillMenu(QMenu& menu, bool outbound) {
     const std::vector<std::uint32_t> ids = SelectedRows(outbound);
     auto clearFinished = [this] { transfer::ClearFinishedTransfers(client_.transfers); };
     if (ids.empty()) {
-        menu.addAction(QStringLiteral("&Effacer les Transferts Terminés"), this, clearFinished);
+        menu.addAction(tr("&Effacer les Transferts Terminés"), this, clearFinished);
         return;
     }
     const bool many = !outbound && ids.size() >= 2;
-    auto label = [many](const char* one, const char* several) { return QString::fromUtf8(many ? several : one); };
+    auto label = [many](const char* one, const char* several) { return tr(many ? several : one); };
     auto nicks = [this, outbound, ids] {
         std::vector<std::string> users;
         for (std::uint32_t id : ids) {
@@ -124,47 +124,47 @@ void TransfersPage::FillMenu(QMenu& menu, bool outbound) {
         }
         return users;
     };
-    QAction* play = menu.addAction(label("&Jouer le Fichier!", "&Play File!"), this,
+    QAction* play = menu.addAction(label(QT_TR_NOOP("&Jouer le Fichier!"), QT_TR_NOOP("&Play File!")), this,
                                    [this, outbound, ids] { session::PlayTransfer(client_.session, outbound, ids.front()); });
     play->setEnabled(!many);
     if (!outbound) {
-        menu.addAction(QStringLiteral("&Force Transfer (if queued)"), this,
-                       [this, ids] { transfer::ForceTransfer(client_.transfers, ids); });
-        QMenu* priority = menu.addMenu(label("&Priorité", "&Prioritize"));
+        menu.addAction(tr("&Force Transfer (if queued)"), this, [this, ids] { transfer::ForceTransfer(client_.transfers, ids); });
+        QMenu* priority = menu.addMenu(label(QT_TR_NOOP("&Priorité"), QT_TR_NOOP("&Prioritize")));
         using transfer::QueueMove;
         const std::pair<QueueMove, std::pair<const char*, const char*>> moves[] = {
-            {QueueMove::Up, {"Faire &Monter", "Move &Up"}},
-            {QueueMove::Down, {"Faire D&escendre", "Move &Down"}},
-            {QueueMove::Top, {"Déplacer au &Début", "Move to &Top"}},
-            {QueueMove::Bottom, {"Déplacer à la &Fin", "Move to &Bottom"}},
+            {QueueMove::Up, {QT_TR_NOOP("Faire &Monter"), QT_TR_NOOP("Move &Up")}},
+            {QueueMove::Down, {QT_TR_NOOP("Faire D&escendre"), QT_TR_NOOP("Move &Down")}},
+            {QueueMove::Top, {QT_TR_NOOP("Déplacer au &Début"), QT_TR_NOOP("Move to &Top")}},
+            {QueueMove::Bottom, {QT_TR_NOOP("Déplacer à la &Fin"), QT_TR_NOOP("Move to &Bottom")}},
         };
         for (const auto& [move, texts] : moves) {
             priority->addAction(label(texts.first, texts.second), this,
                                 [this, move, ids] { transfer::MoveInQueue(client_.transfers, move, ids); });
         }
     }
-    menu.addAction(outbound ? QStringLiteral("&Annuler le Transfert") : label("&Annuler le Transfert", "&Cancel Transfer"), this,
-                   [this, outbound, ids] { transfer::CancelTransfers(client_.transfers, outbound, ids); });
-    menu.addAction(
-        outbound ? QStringLiteral("&Effacer/Arrêter le Transfert") : label("E&ffacer/Arrêter le Transfert", "&Delete/Abort Transfer"), this,
-        [this, outbound, ids] { transfer::DeleteTransfers(client_.transfers, outbound, ids); });
-    menu.addAction(label("Envoyer un &Message Instantané", "Instant &Message"), this, [this, nicks] {
+    menu.addAction(outbound ? tr("&Annuler le Transfert") : label(QT_TR_NOOP("&Annuler le Transfert"), QT_TR_NOOP("&Cancel Transfer")),
+                   this, [this, outbound, ids] { transfer::CancelTransfers(client_.transfers, outbound, ids); });
+    menu.addAction(outbound ? tr("&Effacer/Arrêter le Transfert")
+                            : label(QT_TR_NOOP("E&ffacer/Arrêter le Transfert"), QT_TR_NOOP("&Delete/Abort Transfer")),
+                   this, [this, outbound, ids] { transfer::DeleteTransfers(client_.transfers, outbound, ids); });
+    menu.addAction(label(QT_TR_NOOP("Envoyer un &Message Instantané"), QT_TR_NOOP("Instant &Message")), this, [this, nicks] {
         for (const std::string& nick : nicks()) session::OpenInstantMessage(client_.session, nick);
     });
-    menu.addAction(label("Ajouter l'&Utilisateur aux Favoris", "&Add User to Hot List"), this, [this, nicks] {
+    menu.addAction(label(QT_TR_NOOP("Ajouter l'&Utilisateur aux Favoris"), QT_TR_NOOP("&Add User to Hot List")), this, [this, nicks] {
         for (const std::string& nick : nicks()) session::AddToHotList(client_.session, nick);
     });
-    QAction* browse = menu.addAction(label("&Parcourir les Fichiers", "Browse Files"), this, [this, nicks] {
+    QAction* browse = menu.addAction(label(QT_TR_NOOP("&Parcourir les Fichiers"), QT_TR_NOOP("Browse Files")), this, [this, nicks] {
         if (auto users = nicks(); !users.empty()) session::BrowseUser(client_.session, users.front());
     });
     browse->setEnabled(!many);
-    QAction* info = menu.addAction(label("&Voir les Infos sur l'Utilisateur", "&View User Information"), this, [this, nicks] {
-        if (auto users = nicks(); !users.empty()) session::RequestUserInfo(client_.session, users.front());
-    });
+    QAction* info =
+        menu.addAction(label(QT_TR_NOOP("&Voir les Infos sur l'Utilisateur"), QT_TR_NOOP("&View User Information")), this, [this, nicks] {
+            if (auto users = nicks(); !users.empty()) session::RequestUserInfo(client_.session, users.front());
+        });
     info->setEnabled(!many);
-    menu.addAction(
-        outbound ? QStringLiteral("Effacer les &Transferts Terminés") : label("Effacer les &Tranferts Terminés", "Clear &Finished"), this,
-        clearFinished);
+    menu.addAction(outbound ? tr("Effacer les &Transferts Terminés")
+                            : label(QT_TR_NOOP("Effacer les &Tranferts Terminés"), QT_TR_NOOP("Clear &Finished")),
+                   this, clearFinished);
 }
 
 bool TransfersPage::eventFilter(QObject* watched, QEvent* event) {

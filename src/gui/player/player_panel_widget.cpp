@@ -29,30 +29,30 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
         b->setToolTip(tip);
         return b;
     };
-    QPushButton* previous = button(QStyle::SP_MediaSkipBackward, QStringLiteral("PreviousButton"), QStringLiteral("Previous"));
-    QPushButton* play = button(QStyle::SP_MediaPlay, QStringLiteral("PlayButton"), QStringLiteral("Play"));
-    QPushButton* pause = button(QStyle::SP_MediaPause, QStringLiteral("PauseButton"), QStringLiteral("Pause"));
-    stop_ = button(QStyle::SP_MediaStop, QStringLiteral("StopButton"), QStringLiteral("Stop"));
-    QPushButton* next = button(QStyle::SP_MediaSkipForward, QStringLiteral("NextButton"), QStringLiteral("Next"));
+    QPushButton* previous = button(QStyle::SP_MediaSkipBackward, QStringLiteral("PreviousButton"), tr("Previous"));
+    QPushButton* play = button(QStyle::SP_MediaPlay, QStringLiteral("PlayButton"), tr("Play"));
+    QPushButton* pause = button(QStyle::SP_MediaPause, QStringLiteral("PauseButton"), tr("Pause"));
+    stop_ = button(QStyle::SP_MediaStop, QStringLiteral("StopButton"), tr("Stop"));
+    QPushButton* next = button(QStyle::SP_MediaSkipForward, QStringLiteral("NextButton"), tr("Next"));
     volume_ = new QSlider(Qt::Horizontal, this);
     volume_->setObjectName(QStringLiteral("VolumeSlider"));
     volume_->setRange(0, 100);
     volume_->setValue(panel_.Volume());
-    volume_->setToolTip(QStringLiteral("Volume"));
+    volume_->setToolTip(tr("Volume"));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("Playlist"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->installEventFilter(this);
-    shuffle_ = new QCheckBox(QStringLiteral("Shuffle"), this);
+    shuffle_ = new QCheckBox(tr("Shuffle"), this);
     shuffle_->setObjectName(QStringLiteral("ShuffleBox"));
-    repeat_ = new QCheckBox(QStringLiteral("Repeat"), this);
+    repeat_ = new QCheckBox(tr("Repeat"), this);
     repeat_->setObjectName(QStringLiteral("RepeatBox"));
-    auto* load = new QPushButton(QStringLiteral("Load..."), this);
+    auto* load = new QPushButton(tr("Load..."), this);
     load->setObjectName(QStringLiteral("LoadPlaylistButton"));
-    auto* save = new QPushButton(QStringLiteral("Save..."), this);
+    auto* save = new QPushButton(tr("Save..."), this);
     save->setObjectName(QStringLiteral("SavePlaylistButton"));
-    auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+    auto* clear = new QPushButton(tr("Clear"), this);
     clear->setObjectName(QStringLiteral("ClearPlaylistButton"));
 
     auto* controls = new QHBoxLayout;
@@ -141,8 +141,8 @@ void PlayerPanelWidget::RefreshDisplay() {
 }
 
 void PlayerPanelWidget::LoadPlaylist() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(),
-                                                      QStringLiteral("M3U and PLS Playlists (*.m3u *.pls);;All Files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), tr("M3U and PLS Playlists (*.m3u *.pls);;All Files (*)"));
     if (!path.isEmpty()) panel_.LoadPlaylistCommand(path.toStdString());
 }
 
@@ -150,7 +150,7 @@ void PlayerPanelWidget::SavePlaylist() {
     if (panel_.Entries().empty()) return;
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("M3U Playlist (*.m3u)"), QStringLiteral("PLS Playlist (*.pls)")});
+    dialog.setNameFilters({tr("M3U Playlist (*.m3u)"), tr("PLS Playlist (*.pls)")});
     dialog.setDefaultSuffix(QStringLiteral("m3u"));
     dialog.setDirectory(QDir::currentPath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

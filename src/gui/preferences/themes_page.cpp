@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -72,25 +73,26 @@ ThemesPage::ThemesPage(Client& client, QWidget* parent, ColorPicker pickColor, F
       pickColor_(pickColor ? std::move(pickColor) : DesktopColorPicker(this)),
       pickFont_(pickFont ? std::move(pickFont) : DesktopFontPicker(this)) {
     setObjectName(QStringLiteral("ThemesPage"));
-    setWindowTitle(QStringLiteral("Thèmes"));
+    setWindowTitle(tr("Thèmes"));
     chat::CopyColorScheme(client.schemes.custom, working_);
     working_.name = client.schemes.custom.name;
 
     schemes_ = new QComboBox(this);
-    schemes_->addItems(
-        {QString::fromLatin1(chat::kSchemeWhite), QString::fromLatin1(chat::kSchemeBlack), QString::fromLatin1(chat::kSchemeCustom)});
+    // The names are the stored schemes' keys; the box shows them in the user's language.
+    for (const char* name : {chat::kSchemeWhite, chat::kSchemeBlack, chat::kSchemeCustom})
+        schemes_->addItem(QCoreApplication::translate("ColorSchemes", name));
     const chat::ColorScheme& current = client.schemes.Current();
     schemes_->setCurrentIndex(&current == &client.schemes.black ? 1 : &current == &client.schemes.custom ? 2 : 0);
     items_ = new QListWidget(this);
     previewWidget_ = new ChatViewWidget(
         preview_, [](const QUrl&) {}, this);
-    textColor_ = new QPushButton(QStringLiteral("Text Color"), this);
-    background_ = new QPushButton(QStringLiteral("Background Color"), this);
-    font_ = new QPushButton(QStringLiteral("Police..."), this);
+    textColor_ = new QPushButton(tr("Text Color"), this);
+    background_ = new QPushButton(tr("Background Color"), this);
+    font_ = new QPushButton(tr("Police..."), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(schemes_, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Items"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Items"), this), 1, 0);
     grid->addWidget(items_, 2, 0, 4, 1);
     grid->addWidget(previewWidget_, 2, 1);
     grid->addWidget(textColor_, 3, 1);
@@ -125,7 +127,11 @@ void ThemesPage::ShowScheme() {
     font_->setEnabled(custom);
     int row = items_->currentRow();
     items_->clear();
-    for (const chat::ColorEntry& e : Shown().Entries()) items_->addItem(QString::fromStdString(e.name));
+    for (const chat::ColorEntry& e : Shown().Entries()) {
+        // Shown in the user's language; the entry's own name (a stored key) stays in the item.
+        auto* item = new QListWidgetItem(QCoreApplication::translate("ColorSchemes", e.name.c_str()), items_);
+        item->setData(Qt::UserRole, QString::fromStdString(e.name));
+    }
     items_->setCurrentRow(row);
     ShowPreview();
 }
@@ -135,27 +141,28 @@ void ThemesPage::ShowPreview() {
     chat::ClearChatControl(preview_);
     QListWidgetItem* item = items_->currentItem();
     if (!item) return;
-    std::string name = item->text().toStdString();
-    chat::AppendChatLine(preview_, Shown(), name, name, {true, false});
+    std::string name = item->data(Qt::UserRole).toString().toStdString();
+    chat::AppendChatLine(preview_, Shown(), name, item->text().toStdString(), {true, false});
 }
 
 void ThemesPage::ChooseTextColor() {
     QListWidgetItem* item = items_->currentItem();
     if (!item) {
-        client_.ui.ShowAlert(AlertKind::Modal, "Please select an item from the left and use this button to change its text color.");
+        client_.ui.ShowAlert(AlertKind::Modal,
+                             tr("Please select an item from the left and use this button to change its text color.").toStdString());
         return;
     }
     RestoreCustomColors(client_.state.settings().customPallete);
-    auto chosen = pickColor_(QStringLiteral("Text Color"), ToQColor(working_.SchemeColor(item->text().toStdString())));
+    auto chosen = pickColor_(tr("Text Color"), ToQColor(working_.SchemeColor(item->data(Qt::UserRole).toString().toStdString())));
     client_.state.EditSettings()->customPallete = CustomColorsText();
     if (!chosen) return;
-    chat::SetSchemeColor(working_, item->text().toStdString(), FromQColor(*chosen), true, client_.ui);
+    chat::SetSchemeColor(working_, item->data(Qt::UserRole).toString().toStdString(), FromQColor(*chosen), true, client_.ui);
     ShowPreview();
 }
 
 void ThemesPage::ChooseBackground() {
     RestoreCustomColors(client_.state.settings().customPallete);
-    auto chosen = pickColor_(QStringLiteral("Background Color"), ToQColor(working_.background));
+    auto chosen = pickColor_(tr("Background Color"), ToQColor(working_.background));
     client_.state.EditSettings()->customPallete = CustomColorsText();
     if (!chosen) return;
     working_.background = FromQColor(*chosen);

@@ -117,10 +117,11 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     // Each title stands over its values: the numbers' titles on the right, as the numbers.
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= Size && section <= Length)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    static const char* const kHeaders[] = {"Nom     ", "Taille  ", "Bitrate", "Freq", "Length", "User", "Connection", "Ping"};
+    static const char* const kHeaders[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("Taille  "), QT_TR_NOOP("Bitrate"),    QT_TR_NOOP("Freq"),
+                                           QT_TR_NOOP("Length"),   QT_TR_NOOP("User"),     QT_TR_NOOP("Connection"), QT_TR_NOOP("Ping")};
     QVariant header = ColumnHeader(kHeaders, section, orientation, role);
     if (header.isValid() && !mediaColumns_ && section >= Bitrate && section <= Length) return QString();
-    return header;
+    return header.isValid() ? QVariant(tr(kHeaders[section])) : header;
 }
 
 }  // namespace tandril::gui

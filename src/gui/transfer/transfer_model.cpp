@@ -55,9 +55,11 @@ QVariant TransferModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TransferModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kHeaders[] = {"Nom     ", "File Size", "User", "Status", "Vitesse", "Progress", "Rate", "Time Left"};
+    static const char* const kHeaders[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("File Size"), QT_TR_NOOP("User"), QT_TR_NOOP("Status"),
+                                           QT_TR_NOOP("Vitesse"),  QT_TR_NOOP("Progress"),  QT_TR_NOOP("Rate"), QT_TR_NOOP("Time Left")};
     static_assert(std::size(kHeaders) == transfer::kTransferColumns);
-    return ColumnHeader(kHeaders, section, orientation, role);
+    const QVariant header = ColumnHeader(kHeaders, section, orientation, role);
+    return header.isValid() ? QVariant(tr(kHeaders[section])) : header;
 }
 
 QFont ProgressFont() {
