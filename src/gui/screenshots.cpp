@@ -1,6 +1,7 @@
-// tandril-screenshots DIR: renders the main window on each page (at 900 x 600 and at 1600 x 1000), the connecting dialog and a
-// notification box to PNG files in DIR, for the README and for reviewing the look. Runs with no
-// network and a throw-away profile.
+// tandril-screenshots [--language=en|fr|pseudo] DIR: renders the main window on each page (at 900 x 600 and at 1600 x 1000), the connecting
+// dialog and a notification box to PNG files in DIR, for the README and for reviewing the look. Runs with no network and a throw-away
+// profile. With --language=pseudo every text that went through the translation system is marked, and each picture's texts that are not are
+// printed ("UNTRANSLATED") with exit code 3.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "app/client.h"
 #include "base/shared_folders.h"
@@ -30,6 +32,7 @@
 #include "gui/player/player_panel_widget.h"
 #include "gui/preferences/preferences_dialog.h"
 #include "gui/proxy_dialog.h"
+#include "gui/pseudo_locale.h"
 #include "gui/qt_ui_port.h"
 #include "gui/registration_pages.h"
 #include "gui/resume_screenshots.h"
@@ -37,6 +40,7 @@
 #include "gui/server_dialogs.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
+#include "i18n/translators.h"
 #include "search/search_session.h"
 #include "session/account.h"
 #include "session/hot_list.h"
@@ -46,11 +50,21 @@ using namespace tandril;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tandril-screenshots DIR\n");
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if ((argc != 2 && argc != 3) || (argc == 3 && !language.startsWith(QStringLiteral("--language=")))) {
+        std::fprintf(stderr, "usage: tandril-screenshots [--language=en|fr|pseudo] DIR\n");
         return 2;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    // The texts come out in the language asked for, or marked where they went through translation.
+    const bool pseudo = language == QStringLiteral("--language=pseudo");
+    std::optional<i18n::InstalledTranslators> translators;
+    if (language == QStringLiteral("--language=en")) translators.emplace(app, i18n::Language::English);
+    if (language == QStringLiteral("--language=fr")) translators.emplace(app, i18n::Language::French);
+    gui::MarkingTranslator marking;
+    if (pseudo) QCoreApplication::installTranslator(&marking);
+    int untranslated = 0;
+    QSet<QString> pendingSeen;
+    QDir out(QString::fromLocal8Bit(argv[argc - 1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
     // A folder of a fixed name, made anew: the paths the pictures show are the same on every run.
     struct DemoFolder {
@@ -76,6 +90,12 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         QString path = out.filePath(name);
         ok = widget.grab().save(path) && ok;
+        if (pseudo) {
+            for (const QString& text : gui::UnmarkedTexts(widget, &pendingSeen)) {
+                std::fprintf(stderr, "UNTRANSLATED %s: %s\n", name.toLocal8Bit().constData(), text.toUtf8().constData());
+                ++untranslated;
+            }
+        }
         std::printf("%s\n", path.toLocal8Bit().constData());
     };
     // The chat page in both fixed schemes, with lines of several kinds.
@@ -401,5 +421,13 @@ int main(int argc, char** argv) {
         }
         sheet.hide();
     }
-    return ok ? 0 : 1;
+    if (!ok) return 1;
+    if (pseudo) {
+        for (const QString& text : gui::PendingCoreTexts()) {
+            if (pendingSeen.contains(text)) continue;
+            std::fprintf(stderr, "UNTRANSLATED stale exemption (translated now, remove it from the list): %s\n", text.toUtf8().constData());
+            ++untranslated;
+        }
+    }
+    return untranslated > 0 ? 3 : 0;
 }
