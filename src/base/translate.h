@@ -19,12 +19,20 @@
 namespace tandril {
 
 // The text for `source` in `context`, UTF-8.
-inline std::string Tr(const char* context, const char* source) { return QCoreApplication::translate(context, source).toStdString(); }
+inline std::string Tr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
 
 namespace detail {
-inline QString FillValue(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-inline QString FillValue(const std::string& text) { return QString::fromStdString(text); }
-inline QString FillValue(const char* text) { return QString::fromUtf8(text); }
+inline QString FillValue(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline QString FillValue(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline QString FillValue(const char* text) {
+    return QString::fromUtf8(text);
+}
 template <std::integral N>
 QString FillValue(N number) {
     return QString::number(number);
