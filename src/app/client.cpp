@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "base/fatal_error.h"
 #include "base/settings.h"
+#include "base/translate.h"
 #include "browse/list_exchange.h"
 #include "player/pulse_sink.h"
 #include "search/icmp_ping.h"
@@ -96,7 +97,7 @@ void Client::CancelConnectingDialog() {
 void Client::ReportStoreProblems() {
     auto problems = store.Problems();
     if (problems.empty()) return;
-    std::string text = "Some settings could not be read and were skipped:\n";
+    std::string text = Tr("Client", "Some settings could not be read and were skipped:") + "\n";
     for (const auto& p : problems) text += p + "\n";
     ui.ShowAlert(AlertKind::Modeless, text);
 }

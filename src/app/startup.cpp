@@ -6,6 +6,7 @@
 #include "app/url_protocol.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "link/connect_server.h"
 #include "platform/socket.h"
@@ -39,9 +40,9 @@ AccountSearch FindAccount(Client& c) {
     AppState& s = c.state;
     for (;;) {
         s.ClearAccount();
-        d.SetStatus("Loading Notification List...");
+        d.SetStatus(Tr("Startup", "Loading Notification List..."));
         session::LoadHotList(c.session);
-        d.SetStatus("Searching for previous installs...");
+        d.SetStatus(Tr("Startup", "Searching for previous installs..."));
         std::optional<std::filesystem::path> found;
         for (const auto& folder : PreviousInstallFolders(c)) {
             if (ImportPreviousInstall(folder, s, c.ui)) {
@@ -55,7 +56,7 @@ AccountSearch FindAccount(Client& c) {
             if (session::RegistrationWizard(c.session)) {
                 d.SetDialogVisible(true);
                 transfer::StartDataPortListener(c.transfers);
-                d.SetStatus("Building My Files...");
+                d.SetStatus(Tr("Startup", "Building My Files..."));
                 library::BuildMyFiles(c.library);
                 return AccountSearch::OnlineThroughWizard;
             }
@@ -71,7 +72,7 @@ AccountSearch FindAccount(Client& c) {
         }
         d.SetDialogVisible(true);
         session::SaveAccount(c.session);
-        d.SetStatus("Loading registration data...");
+        d.SetStatus(Tr("Startup", "Loading registration data..."));
         if (session::LoadAccount(c.session)) return AccountSearch::Loaded;
     }
 }
@@ -83,7 +84,7 @@ void StartupDriver(Client& c) {
     AppState& s = c.state;
     c.main.SetPagesVisible(false);
     platform::InitNetworking();
-    d.SetStatus("Loading registration data...");
+    d.SetStatus(Tr("Startup", "Loading registration data..."));
     if (!session::LoadAccount(c.session)) {
         switch (FindAccount(c)) {
             case AccountSearch::Loaded:
@@ -96,14 +97,14 @@ void StartupDriver(Client& c) {
         }
     }
     transfer::StartDataPortListener(c.transfers);
-    d.SetStatus("Building My Files...");
+    d.SetStatus(Tr("Startup", "Building My Files..."));
     library::BuildMyFiles(c.library);
-    d.SetStatus("Loading Notification List...");
+    d.SetStatus(Tr("Startup", "Loading Notification List..."));
     session::LoadHotList(c.session);
-    d.SetStatus("Resolving server...");
+    d.SetStatus(Tr("Startup", "Resolving server..."));
     platform::InitNetworking();
     if (link::ConnectServer(c.rt, c.link, &d)) {
-        d.SetStatus("Connexion au Serveur...");
+        d.SetStatus(Tr("Startup", "Connexion au Serveur..."));
         switch (session::LoginToServer(c.session, true)) {
             case session::kLoggedIn:
                 session::GoOnline(c.session);
@@ -113,13 +114,14 @@ void StartupDriver(Client& c) {
             default:
                 break;
         }
-        d.SetStatus("Impossible de se connecter !");
+        d.SetStatus(Tr("Startup", "Impossible de se connecter !"));
     } else {
-        d.SetStatus(s.settings().proxyVersion != 0 ? "Unable to Connect to Proxy!" : "Impossible de se connecter !");
+        d.SetStatus(s.settings().proxyVersion != 0 ? Tr("Startup", "Unable to Connect to Proxy!")
+                                                   : Tr("Startup", "Impossible de se connecter !"));
     }
     c.link.Close();  // a refused login leaves no half-open session behind
     c.main.SetPagesVisible(true);
-    d.SetButtonText("OK");
+    d.SetButtonText(Tr("Startup", "OK"));
 }
 
 bool LoadFileTypesOrEnd(Client& client) {
@@ -128,11 +130,11 @@ bool LoadFileTypesOrEnd(Client& client) {
         client.library.fileTypes = std::move(*table);
         return true;
     }
-    Answer a =
-        client.ui.Ask({"Tandril could not find the TVM files required for file sharing and validation.\n"
-                       "Please get a new copy of Tandril from its web site and install it again.\n"
-                       "Press OK to open your browser at that site.",
-                       "TVM's not found.", Buttons::OkCancel, Icon::Error});
+    Answer a = client.ui.Ask({Tr("Startup",
+                                 "Tandril could not find the TVM files required for file sharing and validation.\n"
+                                 "Please get a new copy of Tandril from its web site and install it again.\n"
+                                 "Press OK to open your browser at that site."),
+                              Tr("Startup", "TVM's not found."), Buttons::OkCancel, Icon::Error});
     if (a == Answer::Ok) client.ui.OpenUrl(client.state.web.download);
     client.PostToGui([&client] { Q_EMIT client.exitRequested(1); });
     return false;
@@ -153,29 +155,38 @@ void StartClient(Client& client, std::vector<std::string> arguments) {
 
 namespace {
 
-const char* OutboundQuestion(int downloads, int uploads) {
+std::string OutboundQuestion(int downloads, int uploads) {
     if (downloads == 0) {
-        return uploads == 1 ? "You have %d outbound transfer in progress. Would you like to unshare your files, then "
-                              "have the application Exit automatically once these outbound transfers are complete?"
-                            : "You have %d outbound transfers in progress. Would you like to unshare your files, then "
-                              "have the application Exit automatically once these outbound transfers are complete?";
+        return Fill(1000,
+                    uploads == 1 ? Tr("Startup",
+                                      "You have %1 outbound transfer in progress. Would you like to unshare your files, then "
+                                      "have the application Exit automatically once these outbound transfers are complete?")
+                                 : Tr("Startup",
+                                      "You have %1 outbound transfers in progress. Would you like to unshare your files, then "
+                                      "have the application Exit automatically once these outbound transfers are complete?"),
+                    uploads);
     }
-    static const char* const kWithDownloads[2][2] = {
-        {"You have %d inbound transfer and %d outbound transfer in progress. Would you like to unshare your files, then "
-         "have the application Exit automatically once these outbound transfers are complete?",
-         "You have %d inbound transfer and %d outbound transfers in progress. Would you like to unshare your files, then "
-         "have the application Exit automatically once these outbound transfers are complete?"},
-        {"You have %d inbound transfers and %d outbound transfer in progress. Would you like to unshare your files, then "
-         "have the application Exit automatically once these outbound transfers are complete?",
-         "You have %d inbound transfers and %d outbound transfers in progress. Would you like to unshare your files, "
-         "then have the application Exit automatically once these outbound transfers are complete?"}};
-    return kWithDownloads[downloads == 1 ? 0 : 1][uploads == 1 ? 0 : 1];
+    const std::string withDownloads[2][2] = {
+        {Tr("Startup",
+            "You have %1 inbound transfer and %2 outbound transfer in progress. Would you like to unshare your files, then "
+            "have the application Exit automatically once these outbound transfers are complete?"),
+         Tr("Startup",
+            "You have %1 inbound transfer and %2 outbound transfers in progress. Would you like to unshare your files, then "
+            "have the application Exit automatically once these outbound transfers are complete?")},
+        {Tr("Startup",
+            "You have %1 inbound transfers and %2 outbound transfer in progress. Would you like to unshare your files, then "
+            "have the application Exit automatically once these outbound transfers are complete?"),
+         Tr("Startup",
+            "You have %1 inbound transfers and %2 outbound transfers in progress. Would you like to unshare your files, "
+            "then have the application Exit automatically once these outbound transfers are complete?")}};
+    return Fill(1000, withDownloads[downloads == 1 ? 0 : 1][uploads == 1 ? 0 : 1], downloads, uploads);
 }
 
 void LeaveAfterUploads(Client& c) {
     c.state.exitAfterUploads = true;
     library::UnshareAllFiles(c.library);
-    c.SetStatusText(0, Format(99, "Online (%s): Going Offline after Outbound Transfers Complete.", c.state.account().userName.c_str()));
+    c.SetStatusText(0,
+                    Fill(99, Tr("Startup", "Online (%1): Going Offline after Outbound Transfers Complete."), c.state.account().userName));
 }
 
 }  // namespace
@@ -184,29 +195,28 @@ bool ConfirmExit(Client& c) {
     int uploads = c.state.Uploads();
     int downloads = c.state.Downloads();
     if (uploads > 0) {
-        std::string text = downloads == 0 ? Format(1000, OutboundQuestion(0, uploads), uploads)
-                                          : Format(1000, OutboundQuestion(downloads, uploads), downloads, uploads);
-        Answer a = c.ui.Ask({text, "Transfers in Progress!", Buttons::YesNoCancel, Icon::Exclamation});
+        std::string text = OutboundQuestion(downloads, uploads);
+        Answer a = c.ui.Ask({text, Tr("Startup", "Transfers in Progress!"), Buttons::YesNoCancel, Icon::Exclamation});
         if (a == Answer::No) return true;
         // Cancel, like Yes, unshares and defers the exit: the user asked to leave, not to stay.
         LeaveAfterUploads(c);
         return false;
     }
     if (downloads > 0) {
-        std::string text = Format(1000,
-                                  downloads == 1 ? "You have %d download in progress. Are you sure you want to exit?"
-                                                 : "You have %d downloads in progress. Are you sure you want to exit?",
-                                  downloads);
-        return c.ui.Ask({text, "Transfers in Progress!", Buttons::YesNo, Icon::Exclamation}) != Answer::No;
+        std::string text = Fill(1000,
+                                downloads == 1 ? Tr("Startup", "You have %1 download in progress. Are you sure you want to exit?")
+                                               : Tr("Startup", "You have %1 downloads in progress. Are you sure you want to exit?"),
+                                downloads);
+        return c.ui.Ask({text, Tr("Startup", "Transfers in Progress!"), Buttons::YesNo, Icon::Exclamation}) != Answer::No;
     }
     return true;
 }
 
 void GoOffline(Client& c) {
-    Answer a =
-        c.ui.Ask({"Would you like to unshare your files, then have the application Exit automatically once these "
-                  "outbound transfers are complete?",
-                  "Go Offline?", Buttons::YesNo, Icon::Question});
+    Answer a = c.ui.Ask({Tr("Startup",
+                            "Would you like to unshare your files, then have the application Exit automatically once these "
+                            "outbound transfers are complete?"),
+                         Tr("Startup", "Go Offline?"), Buttons::YesNo, Icon::Question});
     if (a != Answer::Yes) return;
     if (c.state.Uploads() > 0) {
         LeaveAfterUploads(c);

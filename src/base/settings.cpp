@@ -9,6 +9,7 @@
 
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril {
 
@@ -236,8 +237,8 @@ std::optional<std::string> LoginFieldProblem(std::string_view user, std::string_
     auto unusable = [](std::string_view text) {
         return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '"'; });
     };
-    if (unusable(user)) return Format(511, "The user name '%s' contains a blank or a quote: it cannot log in.", std::string(user).c_str());
-    if (unusable(password)) return std::string("The password contains a blank or a quote: it cannot log in.");
+    if (unusable(user)) return Fill(511, Tr("Settings", "The user name '%1' contains a blank or a quote: it cannot log in."), user);
+    if (unusable(password)) return Tr("Settings", "The password contains a blank or a quote: it cannot log in.");
     return std::nullopt;
 }
 
@@ -318,7 +319,7 @@ bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui) {
         if (!LoadValue(r, spec, values)) return false;
     }
     if (auto problem = LoginFieldProblem(values.account.userName, values.account.password)) {
-        ui.ShowAlert(AlertKind::Modeless, *problem + " The stored account is not used.");
+        ui.ShowAlert(AlertKind::Modeless, Fill(1023, Tr("Settings", "%1 The stored account is not used."), *problem));
         return false;
     }
     std::string libPath;
@@ -329,10 +330,10 @@ bool LoadSettings(ConfigStore& store, AppState& state, UiPort& ui) {
     }
     Settings& s = values.settings;
     if (s.maxUploads < 1) {
-        Answer a =
-            ui.Ask({"Your file server is currently disabled (max outbound transfers = 0). Would you like to "
-                    "enable your file server?",
-                    "Enable file server?", Buttons::YesNo, Icon::Question});
+        Answer a = ui.Ask({Tr("Settings",
+                              "Your file server is currently disabled (max outbound transfers = 0). Would you like to "
+                              "enable your file server?"),
+                           Tr("Settings", "Enable file server?"), Buttons::YesNo, Icon::Question});
         s.maxUploads = a == Answer::Yes ? 3 : 0;
     }
     auto proxyIp = r.Number("ProxyIP");
@@ -359,7 +360,7 @@ bool SaveSettings(ConfigStore& store, AppState& state, UiPort& ui) {
     ConfigKey key = store.CreateKey(std::string(kRootKey) + "\\" + user);
     for (const ValueSpec& spec : ValueSpecs()) SaveValue(store, key, spec, values);
     if (!store.Flush()) {
-        ui.ShowAlert(AlertKind::Modeless, "WARNING: Registry write attempt failed!");
+        ui.ShowAlert(AlertKind::Modeless, Tr("Settings", "WARNING: Registry write attempt failed!"));
         return false;
     }
     return true;
@@ -420,8 +421,8 @@ bool ImportPreviousInstall(const std::filesystem::path& folder, AppState& state,
                 if (auto v = line(12 + i, 48)) *flags[i] = DecimalValue(*v) != 0;
             }
         }
-        Answer a = ui.Ask({Format(511, "Existing user found (%s) - Would you like to use this account?", user->c_str()),
-                           "Use existing account?", Buttons::YesNo, Icon::Question});
+        Answer a = ui.Ask({Fill(511, Tr("Settings", "Existing user found (%1) - Would you like to use this account?"), *user),
+                           Tr("Settings", "Use existing account?"), Buttons::YesNo, Icon::Question});
         if (a != Answer::No) return true;
     }
     state.ClearAccount();

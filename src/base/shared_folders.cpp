@@ -7,6 +7,7 @@
 #include "base/config_store.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "base/ui_port.h"
 
 namespace tandril {
@@ -68,7 +69,7 @@ bool SaveSharedFolders(ConfigStore& store, AppState& state, UiPort& ui) {
         if (!store.GetValue(key, folder)) store.SetValue(key, folder, "0");
     }
     if (!store.Flush()) {
-        ui.ShowAlert(AlertKind::Modeless, "Warning: Unable to save shared folder list to registry!");
+        ui.ShowAlert(AlertKind::Modeless, Tr("SharedFolders", "Warning: Unable to save shared folder list to registry!"));
         return false;
     }
     return true;
@@ -99,8 +100,8 @@ void SetSaveFolder(AppState& state, UiPort& ui, std::optional<std::string> folde
     // The question is asked with no lock held.
     const std::string current = state.settings().savePath;
     if (!current.empty() && !EqualsNoCase(current, *folder)) {
-        Answer a = ui.Ask({Format(260, "You have changed your save path from '%s'.  Continue to share folder?", current.c_str()),
-                           "Save path changed!", Buttons::YesNo, Icon::Question});
+        Answer a = ui.Ask({Fill(260, Tr("SharedFolders", "You have changed your save path from '%1'.  Continue to share folder?"), current),
+                           Tr("SharedFolders", "Save path changed!"), Buttons::YesNo, Icon::Question});
         if (a == Answer::Yes) {
             AddSharedFolder(state, current);
         } else {
@@ -130,7 +131,9 @@ bool ShareSaveFolder(const ConfigStore& store) {
 void SetShareSaveFolder(ConfigStore& store, AppState& state, UiPort& ui, bool on) {
     ConfigKey root = store.CreateKey(kRootKey);
     store.SetNumberValue(root, "Share Save Folder", on ? 1 : 0);
-    if (!store.Flush()) ui.Ask({"Registry access error. Please reinstall Tandril.", "Error", Buttons::Ok, Icon::Exclamation});
+    if (!store.Flush())
+        ui.Ask({Tr("SharedFolders", "Registry access error. Please reinstall Tandril."), Tr("SharedFolders", "Error"), Buttons::Ok,
+                Icon::Exclamation});
     const std::string saveFolder = state.settings().savePath;
     if (on) {
         AddSharedFolder(state, saveFolder);

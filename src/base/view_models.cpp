@@ -1,6 +1,7 @@
 #include "base/view_models.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril {
 
@@ -111,13 +112,13 @@ void ConnectingDialogModel::MarkOpen() {
     {
         std::scoped_lock lock(lock_);
         open_ = true;
-        status_ = "Chargement...";
+        status_ = Tr("ConnectingDialog", "Chargement...");
         secondLine_.clear();
-        buttonText_ = "Annuler";
+        buttonText_ = Tr("ConnectingDialog", "Annuler");
     }
     Q_EMIT opened();
-    Q_EMIT statusChanged(Q("Chargement..."));
-    Q_EMIT buttonTextChanged(Q("Annuler"));
+    Q_EMIT statusChanged(Q(Tr("ConnectingDialog", "Chargement...")));
+    Q_EMIT buttonTextChanged(Q(Tr("ConnectingDialog", "Annuler")));
 }
 
 void ConnectingDialogModel::PostClose(int result) {

@@ -1,6 +1,7 @@
 #include "browse/browse.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/hot_list.h"
 #include "library/library.h"
 #include "search/icmp_ping.h"
@@ -61,7 +62,7 @@ void Browse::FallBackToServer(bool fromTimer) {
         nick = browsed_;
     }
     timer_.stop();
-    if (fromTimer) view.ShowStatus("Direct browse failed. Requesting from server...");
+    if (fromTimer) view.ShowStatus(Tr("Browse", "Direct browse failed. Requesting from server..."));
     protocol::Send(server, protocol::BrowseThroughServer{nick});
 }
 
@@ -136,7 +137,7 @@ void Browse::LeaveListSender() {
 void ViewFiles(Browse& b, const std::string& rawNick) {
     const std::string nick = CutText(Trim(rawNick), protocol::kNickWidth);
     if (nick.empty()) return;
-    b.view.ShowStatus(Format(128, "Populating list for user: %s ...", nick.c_str()));
+    b.view.ShowStatus(Fill(128, Tr("Browse", "Populating list for user: %1 ..."), nick));
     b.Start(nick);
     protocol::Send(b.server, protocol::DirectBrowse{nick, std::nullopt, std::nullopt});
     b.rt.main.ShowPage(MainViewModel::HotListPage);
@@ -162,7 +163,7 @@ namespace {
 void BrowsedUserNotOnline(Browse& b, const std::string& nick) {
     if (!b.Finish(nick)) return;
     b.rt.PostToGui([&b] { b.StopTimer(); });
-    b.view.ShowStatus(Format(128, "User %s is not currently online.", nick.c_str()));
+    b.view.ShowStatus(Fill(128, Tr("Browse", "User %1 is not currently online."), nick));
     b.rt.PostToGui([&b, nick] { b.hotList.ShowInfo("0", "0", "N/A", nick); });
 }
 
@@ -194,7 +195,7 @@ void BrowseFinished(Browse& b, const std::string& nick, std::uint32_t address, s
     for (const BrowseRecord& r : records) bytes += r.size;
     const std::size_t count = records.size();
     if (count == 0) {
-        b.view.ShowStatus("No Files Shared.");
+        b.view.ShowStatus(Tr("Browse", "No Files Shared."));
     } else {
         b.view.ShowRecords(std::make_shared<const std::vector<BrowseRecord>>(std::move(records)));
     }

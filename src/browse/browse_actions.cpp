@@ -1,6 +1,7 @@
 #include "browse/browse_actions.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "browse/browse.h"
 #include "transfer/download.h"
 #include "transfer/download_queue.h"
@@ -29,7 +30,7 @@ void PlayBrowsed(Browse& b, std::size_t row) {
     const BrowseRecord& r = (*records)[row];
     std::string_view name = r.name;
     if (name.size() >= 4 && EqualsNoCase(name.substr(name.size() - 4), ".wma")) {
-        b.rt.ui.ShowAlert(AlertKind::Modal, "WMA files cannot currently be streamed.");
+        b.rt.ui.ShowAlert(AlertKind::Modal, Tr("ResultActions", "WMA files cannot currently be streamed."));
         return;
     }
     transfer::StartDownload(b.transfers, r.name, nick, r.size, transfer::TransferState::Connecting, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "browse/browse.h"
 #include "library/library.h"
 #include "link/proxy_client.h"
@@ -58,7 +59,7 @@ void GetListWorker(Browse& b, const protocol::DirectBrowseAccepted& m) {
     const int port = static_cast<int>(m.port);
     auto unreachable = [&] {
         protocol::Send(b.server, protocol::PeerUnreachable{nick, port});
-        b.ShowStatusFor(nick, "User is not properly configured.");
+        b.ShowStatusFor(nick, Tr("Browse", "User is not properly configured."));
     };
     if (m.port == 0 || m.port > 65535 || m.address == 0) return unreachable();
     link::ProxyOutcome connection = link::ConnectThroughProxy(b.rt, {ntohl(m.address), static_cast<std::uint16_t>(m.port)}, true);
@@ -68,14 +69,14 @@ void GetListWorker(Browse& b, const protocol::DirectBrowseAccepted& m) {
     const int fd = connection.socket.fd();
     switch (AwaitGreeting(b, fd)) {
         case Greeting::TimedOut:
-            return b.ShowStatusFor(nick, "Query timed out.");
+            return b.ShowStatusFor(nick, Tr("Browse", "Query timed out."));
         case Greeting::Refused:
             return unreachable();
         case Greeting::Ok:
             break;
     }
     if (!platform::SendAllBlocking(fd, protocol::PeerCommandText(protocol::PeerCommand::GetList), b.rt.Scaled(kBrowseWait))) {
-        return b.ShowStatusFor(nick, "Disconnected from user.");
+        return b.ShowStatusFor(nick, Tr("Browse", "Disconnected from user."));
     }
     ListReceiver(b, fd, {});
 }

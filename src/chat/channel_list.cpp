@@ -4,6 +4,7 @@
 
 #include "base/column_headers.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/channels.h"
 
 namespace tandril::chat {
@@ -135,7 +136,7 @@ void ChannelList::Join(const std::vector<int>& selected) {
 bool ChannelList::Create(const std::string& typed) {
     std::string name(Trim(typed));
     if (name.empty()) {
-        channels_.rt.ui.ShowAlert(AlertKind::Modal, "Must specify a channel name to join!");
+        channels_.rt.ui.ShowAlert(AlertKind::Modal, Tr("ChannelList", "Must specify a channel name to join!"));
         return false;
     }
     if (const std::string problem = ChannelNameProblem(name); !problem.empty()) {
@@ -159,7 +160,7 @@ int ChannelList::columnCount(const QModelIndex& parent) const {
 QVariant ChannelList::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (placeholder_) {
-        if (role == Qt::DisplayRole && index.column() == 0) return QString::fromLatin1(kChannelListPlaceholder);
+        if (role == Qt::DisplayRole && index.column() == 0) return QCoreApplication::translate("ChannelList", kChannelListPlaceholder);
         return {};
     }
     if (index.row() >= static_cast<int>(rows_.size())) return {};
@@ -179,20 +180,23 @@ QVariant ChannelList::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChannelList::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kHeaders[] = {"Channel Name", "User Count", "Channel Topic"};
-    return ColumnHeader(kHeaders, section, orientation, role);
+    static const char* const kHeaders[] = {QT_TRANSLATE_NOOP("ChannelList", "Channel Name"), QT_TRANSLATE_NOOP("ChannelList", "User Count"),
+                                           QT_TRANSLATE_NOOP("ChannelList", "Channel Topic")};
+    QVariant header = ColumnHeader(kHeaders, section, orientation, role);
+    return header.isValid() ? QCoreApplication::translate("ChannelList", kHeaders[section]) : header;
 }
 
 void InviteToChannel(Channels& channels) {
     ChannelWindow& current = channels.windows.Current();
     if (current.IsPersonal()) return;
     std::string channel = current.name;
-    auto typed = channels.rt.ui.AskText(Format(255, "Invite user to channel '%s'", channel.c_str()), "User to invite:", 19);
+    auto typed = channels.rt.ui.AskText(Fill(255, Tr("ChannelList", "Invite user to channel '%1'"), channel),
+                                        Tr("ChannelList", "User to invite:"), 19);
     if (!typed) return;
     std::string user(Trim(*typed));
     if (user.empty()) return;
     Send(channels.sender, InvitationRequest{user, channel});
-    channels.windows.ShowSystemLine(channel, Format(255, "Inviting user %s to channel '%s'.", user.c_str(), channel.c_str()));
+    channels.windows.ShowSystemLine(channel, Fill(255, Tr("ChannelList", "Inviting user %1 to channel '%2'."), user, channel));
 }
 
 namespace {

@@ -15,7 +15,7 @@ namespace tandril::chat {
 
 class Channels;
 
-inline constexpr const char* kChannelListPlaceholder = "Populating...";
+inline constexpr const char* kChannelListPlaceholder = QT_TRANSLATE_NOOP("ChannelList", "Populating...");
 
 struct ChannelListRow {
     std::string name;

@@ -6,6 +6,7 @@
 #include "base/column_headers.h"
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::chat {
 
@@ -167,8 +168,10 @@ QVariant ChannelUsers::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChannelUsers::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kHeaders[] = {"User", "Files", "Vitesse"};
-    return ColumnHeader(kHeaders, section, orientation, role);
+    static const char* const kHeaders[] = {QT_TRANSLATE_NOOP("ChannelUsers", "User"), QT_TRANSLATE_NOOP("ChannelUsers", "Files"),
+                                           QT_TRANSLATE_NOOP("ChannelUsers", "Vitesse")};
+    QVariant header = ColumnHeader(kHeaders, section, orientation, role);
+    return header.isValid() ? QCoreApplication::translate("ChannelUsers", kHeaders[section]) : header;
 }
 
 }  // namespace tandril::chat

@@ -2,6 +2,7 @@
 
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/channels_file.h"
 
 namespace tandril::chat {
@@ -11,8 +12,11 @@ using namespace protocol;
 std::string JoinPartLine(const std::string& user, int lineSpeed, long long files, bool joined) {
     std::string speed = LineSpeedName(lineSpeed);
     speed = speed.substr(0, speed.find(' '));
-    return Format(kMaxChatLine, "* %s (%s) [sharing %lld file%s] has %s.", user.c_str(), speed.c_str(), files, files == 1 ? "" : "s",
-                  joined ? "joined" : "left");
+    const std::string text = joined ? (files == 1 ? Tr("Channels", "* %1 (%2) [sharing %3 file] has joined.")
+                                                  : Tr("Channels", "* %1 (%2) [sharing %3 files] has joined."))
+                                    : (files == 1 ? Tr("Channels", "* %1 (%2) [sharing %3 file] has left.")
+                                                  : Tr("Channels", "* %1 (%2) [sharing %3 files] has left."));
+    return Fill(kMaxChatLine, text, user, speed, files);
 }
 
 Channels::Channels(Runtime& runtime, FrameSender& frameSender, ChatWindows& chatWindows)
@@ -65,8 +69,8 @@ void Channels::RemoveChannelUser(ChannelWindow& window, const std::string& user)
 void Channels::OnUsersEnd(const ChannelUsersEnd& m) {
     ChannelWindow* window = windows.FindChannelWindow(m.channel);
     if (window && !RememberChannel(Folder(), window->name)) {
-        windows.ShowSystemLine(window->name,
-                               Format(255, "Unable to record %s in %s: the file was left as it is.", window->name.c_str(), kChannelsFile));
+        windows.ShowSystemLine(
+            window->name, Fill(255, Tr("Channels", "Unable to record %1 in %2: the file was left as it is."), window->name, kChannelsFile));
     }
 }
 
@@ -86,9 +90,10 @@ void Channels::OnServerPong(const std::string&) {
     if (serverPingSent) {
         auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now() - *serverPingSent).count();
         serverPingSent.reset();
-        windows.ShowInBothWindows(Format(255, "[%s] Received pong from server: %d seconds!", when.c_str(), static_cast<int>(elapsed)));
+        windows.ShowInBothWindows(
+            Fill(255, Tr("Channels", "[%1] Received pong from server: %2 seconds!"), when, static_cast<int>(elapsed)));
     } else {
-        windows.ShowInBothWindows(Format(255, "[%s] Received pong from server.", when.c_str()));
+        windows.ShowInBothWindows(Fill(255, Tr("Channels", "[%1] Received pong from server."), when));
     }
 }
 
@@ -99,15 +104,15 @@ void Channels::OnOperatorText(std::string_view item, std::string_view label, con
 }
 
 void Channels::OnChannelBanEntry(const ChannelBanEntry& m) {
-    windows.ShowSystemLine(windows.Current().name, "Banned: " + m.entry);
+    windows.ShowSystemLine(windows.Current().name, Fill(1023, Tr("Channels", "Banned: %1"), m.entry));
 }
 
 void Channels::OnChannelBanListEnd() {
-    windows.ShowSystemLine(windows.Current().name, "End channel ban list!");
+    windows.ShowSystemLine(windows.Current().name, Tr("Channels", "End channel ban list!"));
 }
 
 void Channels::OnBanListEntry(const std::string& payload) {
-    windows.ShowSystemLine(windows.Current().name, CutText("Ban: " + payload + "\n", 98));
+    windows.ShowSystemLine(windows.Current().name, CutText(Fill(1023, Tr("Channels", "Ban: %1"), payload) + "\n", 98));
 }
 
 void Channels::Leave(ChannelWindow& window) {
@@ -129,7 +134,7 @@ void Channels::CloseChannelWindow(ChannelWindow& window, bool forget, bool sendP
     if (sendPart) Send(sender, PartChannel{name});
     windows.Close(window);
     if (forget && !ForgetChannel(Folder(), name)) {
-        windows.ShowSystemLine(Format(255, "Unable to remove %s from %s: the file was left as it is.", name.c_str(), kChannelsFile));
+        windows.ShowSystemLine(Fill(255, Tr("Channels", "Unable to remove %1 from %2: the file was left as it is."), name, kChannelsFile));
     }
 }
 

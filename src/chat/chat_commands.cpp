@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/channels.h"
 #include "protocol/user_info_messages.h"
 
@@ -79,14 +80,20 @@ std::string ChannelToken(const Call& k) {
     return ReadTokens(k.args(), 1, {kChannelToken}).tokens[0];
 }
 
+// A command's syntax line with "%s" standing for the command word as typed.
+std::string WithWord(std::string syntax, const std::string& word) {
+    if (auto at = syntax.find("%s"); at != std::string::npos) syntax.replace(at, 2, word);
+    return syntax;
+}
+
 void Ping(const Call& k, bool server) {
     std::string when = NowText();
     if (server) {
-        k.c.windows.ShowInBothWindows(Format(255, "[%s] Ping sent to server...", when.c_str()));
+        k.c.windows.ShowInBothWindows(Fill(255, Tr("ChatCommands", "[%1] Ping sent to server..."), when));
         k.c.serverPingSent = k.c.now();
         k.Send(ServerPingRequest{static_cast<unsigned long long>(std::time(nullptr))});
     } else {
-        k.c.windows.ShowInBothWindows(Format(255, "[%s] Ping to %s...", when.c_str(), k.args().c_str()));
+        k.c.windows.ShowInBothWindows(Fill(255, Tr("ChatCommands", "[%1] Ping to %2..."), when, k.args()));
         k.Send(UserPingRequest{k.args()});
     }
 }
@@ -96,10 +103,10 @@ void Part(const Call& k) {
         if (ChannelWindow* target = k.c.windows.FindChannelWindow(k.args())) {
             k.c.Leave(*target);
         } else {
-            k.Show(Format(255, "You are not in '%s'!", k.args().c_str()));
+            k.Show(Fill(255, Tr("ChatCommands", "You are not in '%1'!"), k.args()));
         }
     } else if (k.window.IsPersonal()) {
-        k.Show(Format(255, "Proper syntax: /%s <channel>", k.words.word.c_str()));
+        k.Show(CutText(WithWord(Tr("ChatCommands", "Proper syntax: /%s <channel>"), k.words.word), 255));
     } else {
         k.c.Leave(k.window);
     }
@@ -108,7 +115,7 @@ void Part(const Call& k) {
 void Tell(const Call& k) {
     std::string user = k.First(), text = k.Rest();
     k.Send(PrivateMessage{user, text});
-    std::string line = Format(kMaxChatLine, "* You tell %s: %s", user.c_str(), text.c_str());
+    std::string line = Fill(kMaxChatLine, Tr("ChatCommands", "* You tell %1: %2"), user, text);
     ChatWindows& w = k.c.windows;
     w.AppendLine(w.Personal(), "Send Message (IRC)", line, false);
     if (&w.Current() != &w.Personal()) w.AppendLine(k.window, "Send Message (IRC)", line, false);
@@ -128,7 +135,7 @@ void SetPassword(const Call& k) {
 void Emote(const Call& k) {
     ChatWindows& w = k.c.windows;
     if (&w.Current() == &w.Personal()) {
-        w.ShowSystemLine(w.Personal().name, "This command will only work from a channel window!");
+        w.ShowSystemLine(w.Personal().name, Tr("ChatCommands", "This command will only work from a channel window!"));
         return;
     }
     k.Send(EmoteRequest{w.Current().name, k.args()});
@@ -136,11 +143,11 @@ void Emote(const Call& k) {
 
 void ChannelBanList(const Call& k) {
     if (!k.c.rt.state.connected) {
-        k.ShowInCurrent("You must be connected to get a channel ban list!");
+        k.ShowInCurrent(Tr("ChatCommands", "You must be connected to get a channel ban list!"));
         return;
     }
     k.Send(ChannelBanListRequest{ChannelToken(k)});
-    k.ShowInCurrent("Getting channel ban list!");
+    k.ShowInCurrent(Tr("ChatCommands", "Getting channel ban list!"));
 }
 
 struct Command {
@@ -155,11 +162,11 @@ struct Command {
 
 const std::vector<Command>& Table() {
     static const std::vector<Command> table = {
-        {{"MSG", "TELL"}, 2, "Proper syntax: /%s <User> <Message>", Tell},
+        {{"MSG", "TELL"}, 2, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /%s <User> <Message>"), Tell},
         {{"CLEAR", "CLS"}, 0, "", [](const Call& k) { ClearChatControl(k.window.chatView); }},
         {{"TOPIC"},
          2,
-         "Proper syntax: /topic <Channel> <Topic>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /topic <Channel> <Topic>"),
          [](const Call& k) {
              k.Send(ChannelTopic{k.First(), k.Rest()});
          }},
@@ -167,62 +174,99 @@ const std::vector<Command>& Table() {
          0,
          "",
          [](const Call& k) { k.Send(UserInfoRequest{k.args().empty() ? k.c.rt.state.account().userName : k.First()}); }},
-        {{"SETUSERLEVEL"}, 2, "Proper syntax: /setuserlevel <user> <new level>", [](const Call& k) { k.Send(SetUserLevel{k.args()}); }},
+        {{"SETUSERLEVEL"},
+         2,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /setuserlevel <user> <new level>"),
+         [](const Call& k) { k.Send(SetUserLevel{k.args()}); }},
         {{"SETLINESPEED"},
          2,
-         "Proper syntax: /setlinespeed <user> <new line speed>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /setlinespeed <user> <new line speed>"),
          [](const Call& k) { k.Send(SetUserLineSpeed{k.args()}); }},
         {{"SETCONNECTION"},
          2,
-         "Proper syntax: /setconnection <user> <new connection type>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /setconnection <user> <new connection type>"),
          [](const Call& k) { k.Send(SetUserLineSpeed{k.args()}); }},
         {{"MOTD"}, 0, "", [](const Call& k) { k.Send(MessageOfTheDayRequest{}); }},
-        {{"JOIN"}, 1, "Proper syntax: /join <channel>", [](const Call& k) { k.c.JoinOrShow(k.args()); }},
+        {{"JOIN"}, 1, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /join <channel>"), [](const Call& k) { k.c.JoinOrShow(k.args()); }},
         {{"PART", "LEAVE"}, 0, "", Part},
-        {{"ANNOUNCE"}, 1, "Proper syntax: /announce <message to all users>", [](const Call& k) { k.Send(AnnounceRequest{k.args()}); }},
-        {{"OPSAY"}, 1, "Proper syntax: /opsay <message to all ops>", [](const Call& k) { k.Send(OpsayRequest{k.args()}); }},
-        {{"KILL"}, 1, "Proper syntax: /kill <jerk> [reason]", [](const Call& k) { k.SendWithReason<KillUser>(); }},
-        {{"QUERY"}, 1, "Proper syntax: /query <user>", Query, true},
-        {{"kick"}, 2, "Proper syntax: /kick <channel> <user> [reason]", SendChannelUser<KickFromChannel>},
-        {{"cban", "chanban", "channelban"}, 2, "Proper syntax: /cban <channel> <user> [reason]", SendChannelUser<ChannelBan>},
-        {{"cunban", "chanunban", "channelunban"}, 2, "Proper syntax: /cunban <channel> <user> [reason]", SendChannelUser<ChannelUnban>},
-        {{"cbanlist", "chanbanlist", "channelbanlist"}, 1, "Proper syntax: /cbanlist <channel>", ChannelBanList},
+        {{"ANNOUNCE"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /announce <message to all users>"),
+         [](const Call& k) { k.Send(AnnounceRequest{k.args()}); }},
+        {{"OPSAY"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /opsay <message to all ops>"),
+         [](const Call& k) { k.Send(OpsayRequest{k.args()}); }},
+        {{"KILL"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /kill <jerk> [reason]"),
+         [](const Call& k) { k.SendWithReason<KillUser>(); }},
+        {{"QUERY"}, 1, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /query <user>"), Query, true},
+        {{"kick"},
+         2,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /kick <channel> <user> [reason]"),
+         SendChannelUser<KickFromChannel>},
+        {{"cban", "chanban", "channelban"},
+         2,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /cban <channel> <user> [reason]"),
+         SendChannelUser<ChannelBan>},
+        {{"cunban", "chanunban", "channelunban"},
+         2,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /cunban <channel> <user> [reason]"),
+         SendChannelUser<ChannelUnban>},
+        {{"cbanlist", "chanbanlist", "channelbanlist"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /cbanlist <channel>"),
+         ChannelBanList},
         {{"cbanclear", "chanbanclear", "channelbanclear"},
          1,
-         "Proper syntax: /cbanclear <channel>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /cbanclear <channel>"),
          [](const Call& k) { k.Send(ChannelBanClear{ChannelToken(k)}); }},
-        {{"UNNUKE"}, 1, "Proper syntax: /unnuke <nuked user>", [](const Call& k) { k.Send(UnnukeUser{k.args()}); }},
+        {{"UNNUKE"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /unnuke <nuked user>"),
+         [](const Call& k) { k.Send(UnnukeUser{k.args()}); }},
         {{"SETCONFIG", "CONF"},
          1,
-         "Proper syntax (Elite only): /setconfig <config string>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax (Elite only): /setconfig <config string>"),
          [](const Call& k) { k.Send(SetConfig{k.args()}); }},
         {{"RELOADCONFIG"},
          1,
-         "Proper syntax (Elite only): /reloadconfig <config variable>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax (Elite only): /reloadconfig <config variable>"),
          [](const Call& k) { k.Send(ReloadConfig{k.args()}); }},
         {{"SERVERVERSION"}, 0, "", [](const Call& k) { k.Send(ServerVersionRequest{}); }},
         {{"CLEARCHAN", "CLEARCHANNEL"},
          1,
-         "Proper syntax (Elite only): /%s <channel>",
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax (Elite only): /%s <channel>"),
          [](const Call& k) { k.Send(ClearChannel{k.args()}); }},
-        {{"ME", "I"}, 1, "Proper syntax (Elite only): /%s <message>", Emote},
-        {{"BAN", "NUKE"}, 1, "Proper syntax: /ban <user|address> [reason]", [](const Call& k) { k.SendWithReason<BanUser>(); }},
-        {{"SETDATAPORT"}, 2, "Proper syntax: /setdataport <user> <new port>", [](const Call& k) { k.Send(SetUserDataPort{k.args()}); }},
-        {{"UNBAN"}, 1, "Proper syntax: /unban <user|address>", [](const Call& k) { k.SendWithReason<UnbanUser>(); }},
+        {{"ME", "I"}, 1, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax (Elite only): /%s <message>"), Emote},
+        {{"BAN", "NUKE"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /ban <user|address> [reason]"),
+         [](const Call& k) { k.SendWithReason<BanUser>(); }},
+        {{"SETDATAPORT"},
+         2,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /setdataport <user> <new port>"),
+         [](const Call& k) { k.Send(SetUserDataPort{k.args()}); }},
+        {{"UNBAN"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /unban <user|address>"),
+         [](const Call& k) { k.SendWithReason<UnbanUser>(); }},
         {{"BANLIST"}, 0, "", [](const Call& k) { k.Send(BanListRequest{}); }},
-        {{"SETPASSWORD"}, 2, "Proper syntax: /setpassword <user> <password> [reason]", SetPassword},
+        {{"SETPASSWORD"}, 2, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /setpassword <user> <password> [reason]"), SetPassword},
         {{"CLOAK"}, 0, "", [](const Call& k) { k.Send(CloakRequest{}); }},
-        {{"MUZZLE"}, 1, "Proper syntax: /muzzle <user> [reason]", [](const Call& k) { k.SendWithReason<MuzzleUser>(); }},
-        {{"UNMUZZLE"}, 1, "Proper syntax: /unmuzzle <muzzled user>", [](const Call& k) { k.SendWithReason<UnmuzzleUser>(); }},
+        {{"MUZZLE"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /muzzle <user> [reason]"),
+         [](const Call& k) { k.SendWithReason<MuzzleUser>(); }},
+        {{"UNMUZZLE"},
+         1,
+         QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /unmuzzle <muzzled user>"),
+         [](const Call& k) { k.SendWithReason<UnmuzzleUser>(); }},
         {{"SPING", "SERVERPING"}, 0, "", [](const Call& k) { Ping(k, true); }},
-        {{"PING"}, 1, "Proper syntax: /ping <user>", [](const Call& k) { Ping(k, false); }},
+        {{"PING"}, 1, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /ping <user>"), [](const Call& k) { Ping(k, false); }},
     };
     return table;
-}
-
-std::string WithWord(std::string syntax, const std::string& word) {
-    if (auto at = syntax.find("%s"); at != std::string::npos) syntax.replace(at, 2, word);
-    return syntax;
 }
 
 void PlainLine(Channels& c, ChannelWindow& window, const std::string& line) {
@@ -231,8 +275,9 @@ void PlainLine(Channels& c, ChannelWindow& window, const std::string& line) {
         if (!text.empty()) Send(c.sender, PublicMessage{window.name, text});
         return;  // the server sends the line back to everybody in the channel, this user too
     }
-    c.windows.ShowSystemLine(window.name, c.rt.state.connected ? "Use the 'Chat Rooms' button in the bottom right to join a channel!"
-                                                               : "Use File->Connect to connect to the Tandril server!");
+    c.windows.ShowSystemLine(window.name, c.rt.state.connected
+                                              ? Tr("ChatCommands", "Use the 'Chat Rooms' button in the bottom right to join a channel!")
+                                              : Tr("ChatCommands", "Use File->Connect to connect to the Tandril server!"));
 }
 
 }  // namespace
@@ -272,17 +317,17 @@ void RunChatLine(Channels& c, ChannelWindow& window, const std::string& text) {
         if (!named) continue;
         Call call{c, window, words};
         if (command.instantMessaging && (!c.rt.state.settings().instantMessaging || !c.openInstantMessage)) {
-            c.rt.ui.ShowAlert(AlertKind::Modal, "/query is available only in the 'instant messaging' mode.");
+            c.rt.ui.ShowAlert(AlertKind::Modal, Tr("ChatCommands", "/query is available only in the 'instant messaging' mode."));
             return;
         }
         if (words.count < command.minimum) {
-            call.Show(WithWord(command.syntax, words.word));
+            call.Show(WithWord(QCoreApplication::translate("ChatCommands", command.syntax).toStdString(), words.word));
             return;
         }
         command.run(call);
         return;
     }
-    c.windows.ShowSystemLine(window.name, Format(99, "Unknown Command '%s'!", words.word.c_str()));
+    c.windows.ShowSystemLine(window.name, Fill(99, Tr("ChatCommands", "Unknown Command '%1'!"), words.word));
 }
 
 }  // namespace tandril::chat

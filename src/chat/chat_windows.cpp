@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::chat {
 
@@ -14,7 +15,7 @@ ChatWindows::ChatWindows(const ColorSchemes& schemes, ThreadQueue& gui, std::fun
     : schemes_(schemes), gui_(gui), swearFilter_(std::move(swearFilter)) {
     windows_.emplace_back(kPrivateWindow);
     current_ = &windows_.front();
-    SetChannelTopic(Personal(), "Personal Messages");
+    SetChannelTopic(Personal(), Tr("ChatWindows", "Personal Messages"));
 }
 
 ChannelWindow* ChatWindows::FindChannelWindow(std::string_view name) {
@@ -54,7 +55,8 @@ void ChatWindows::ShowUserCount(ChannelWindow& window) {
     std::size_t count = window.users->Count();
     ClearChatControl(window.userCountView);
     AppendChatLine(window.userCountView, schemes_.Current(), "number of channel users",
-                   Format(kMaxChatLine, "%s user%s in channel.", GroupThousands(std::to_string(count)).c_str(), count == 1 ? "" : "s"),
+                   Fill(kMaxChatLine, count == 1 ? Tr("ChatWindows", "%1 user in channel.") : Tr("ChatWindows", "%1 users in channel."),
+                        GroupThousands(std::to_string(count))),
                    {false, false});
 }
 

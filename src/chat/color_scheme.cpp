@@ -3,6 +3,7 @@
 #include "base/config_store.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "base/ui_port.h"
 
 namespace tandril::chat {
@@ -120,7 +121,7 @@ void CopyColorScheme(const ColorScheme& from, ColorScheme& to) {
 
 bool SetSchemeColor(ColorScheme& scheme, std::string_view item, std::uint32_t color, bool rebuild, UiPort& ui) {
     if (scheme.SetSchemeColor(item, color, rebuild)) return true;
-    ui.ShowAlert(AlertKind::Modal, "Color table overflow (handled gracefully)...", Icon::Exclamation);
+    ui.ShowAlert(AlertKind::Modal, Tr("ColorScheme", "Color table overflow (handled gracefully)..."), Icon::Exclamation);
     return false;
 }
 

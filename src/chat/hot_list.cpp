@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/chat_line.h"
 #include "platform/atomic_file.h"
 #include "platform/unique_fd.h"
@@ -241,12 +242,13 @@ void HotList::ShowInfo(const std::string& files, const std::string& megabytes, c
     ClearChatControl(info_);
     std::string line;
     if (!user.empty()) {
-        line = Format(kMaxChatLine, "User:   %s         Total Files:   %s             File Data:   %s megs               Ping:   %s",
-                      user.c_str(), files.c_str(), megabytes.c_str(), ping.c_str());
+        line = Fill(kMaxChatLine,
+                    Tr("HotList", "User:   %1         Total Files:   %2             File Data:   %3 megs               Ping:   %4"), user,
+                    files, megabytes, ping);
         SetUserField(user);
     } else {
-        line = Format(kMaxChatLine, "Total Files:   %s             File Data:   %s megs               Ping:   %s", files.c_str(),
-                      megabytes.c_str(), ping.c_str());
+        line = Fill(kMaxChatLine, Tr("HotList", "Total Files:   %1             File Data:   %2 megs               Ping:   %3"), files,
+                    megabytes, ping);
     }
     AppendChatLine(info_, schemes_.Current(), "Hot List Info", line, {});
 }

@@ -5,6 +5,7 @@
 
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/chat_line.h"
 
 namespace tandril::chat {
@@ -29,43 +30,43 @@ std::string ConnectedTimeText(long long seconds) {
 }
 
 std::string OnlineUserInfoTitle(const protocol::UserInfoOnline& info) {
-    return Format(kValueWidth, "%s's Finger Information", info.user.c_str());
+    return Fill(kValueWidth, Tr("UserInfo", "%1's Finger Information"), info.user);
 }
 
 std::vector<UserInfoLine> OnlineUserInfoLines(const protocol::UserInfoOnline& info) {
     const int speed = static_cast<int>(std::clamp<long long>(info.lineSpeed, INT_MIN, INT_MAX));
     std::vector<UserInfoLine> lines{
-        {"Status:\t\t", "ONLINE"},
-        {"Time Connected:", ConnectedTimeText(info.secondsConnected)},
-        {"User:\t\t", info.user},
-        {"Client  Version:\t", info.clientVersion},
+        {Tr("UserInfo", "Status:\t\t"), Tr("UserInfo", "ONLINE")},
+        {Tr("UserInfo", "Time Connected:"), ConnectedTimeText(info.secondsConnected)},
+        {Tr("UserInfo", "User:\t\t"), info.user},
+        {Tr("UserInfo", "Client  Version:\t"), info.clientVersion},
     };
     if (info.extended) {
-        lines.emplace_back("Address:\t\t", AddressText(info.address, info.port));
-        lines.emplace_back("Data Port:\t", Number(info.dataPort));
+        lines.emplace_back(Tr("UserInfo", "Address:\t\t"), AddressText(info.address, info.port));
+        lines.emplace_back(Tr("UserInfo", "Data Port:\t"), Number(info.dataPort));
     }
-    lines.emplace_back("User Level:\t", info.level);
-    lines.emplace_back("Connection:\t", LineSpeedName(speed));
-    lines.emplace_back("Channels:\t", info.channels);
-    lines.emplace_back("Ability:\t\t", info.state);
-    lines.emplace_back("Number Shared:", Number(info.filesShared));
-    lines.emplace_back("Current Transfers:",
-                       Format(kValueWidth, "%lld Inbound Transfers, %lld Outbound Transfers", info.downloads, info.uploads));
+    lines.emplace_back(Tr("UserInfo", "User Level:\t"), info.level);
+    lines.emplace_back(Tr("UserInfo", "Connection:\t"), LineSpeedName(speed));
+    lines.emplace_back(Tr("UserInfo", "Channels:\t"), info.channels);
+    lines.emplace_back(Tr("UserInfo", "Ability:\t\t"), info.state);
+    lines.emplace_back(Tr("UserInfo", "Number Shared:"), Number(info.filesShared));
+    lines.emplace_back(Tr("UserInfo", "Current Transfers:"),
+                       Fill(kValueWidth, Tr("UserInfo", "%1 Inbound Transfers, %2 Outbound Transfers"), info.downloads, info.uploads));
     return lines;
 }
 
 std::vector<UserInfoLine> OfflineUserInfoLines(const protocol::UserInfoOffline& info) {
     std::string lastOnline = CTimeText(info.lastSeen);
     if (!lastOnline.empty() && lastOnline.back() == '\n') lastOnline.pop_back();
-    std::vector<UserInfoLine> lines{{"Status", "OFFLINE"}, {"Last Online", lastOnline}};
+    std::vector<UserInfoLine> lines{{Tr("UserInfo", "Status"), Tr("UserInfo", "OFFLINE")}, {Tr("UserInfo", "Last Online"), lastOnline}};
     if (!info.extended) {
-        lines.emplace_back("User", info.user);
+        lines.emplace_back(Tr("UserInfo", "User"), info.user);
     } else {
-        lines.emplace_back("User", Format(kValueWidth, "%s (%s)", info.user.c_str(), info.note.c_str()));
-        lines.emplace_back("Last Address", AddressText(info.lastAddress, info.lastPort));
-        lines.emplace_back("Last Data Port", Number(info.lastDataPort));
+        lines.emplace_back(Tr("UserInfo", "User"), Format(kValueWidth, "%s (%s)", info.user.c_str(), info.note.c_str()));
+        lines.emplace_back(Tr("UserInfo", "Last Address"), AddressText(info.lastAddress, info.lastPort));
+        lines.emplace_back(Tr("UserInfo", "Last Data Port"), Number(info.lastDataPort));
     }
-    lines.emplace_back("User Level", info.level);
+    lines.emplace_back(Tr("UserInfo", "User Level"), info.level);
     return lines;
 }
 
@@ -74,7 +75,7 @@ void UserInfoWindows::ShowOnline(const protocol::UserInfoOnline& info) {
 }
 
 void UserInfoWindows::ShowOffline(const protocol::UserInfoOffline& info) {
-    Open(kUserInfoCaption, OfflineUserInfoLines(info));
+    Open(QCoreApplication::translate("UserInfo", kUserInfoCaption).toStdString(), OfflineUserInfoLines(info));
 }
 
 void UserInfoWindows::Open(std::string title, std::vector<UserInfoLine> lines) {

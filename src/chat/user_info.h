@@ -17,7 +17,7 @@
 
 namespace tandril::chat {
 
-inline constexpr const char* kUserInfoCaption = "Informations sur l'Utilisateur";
+inline constexpr const char* kUserInfoCaption = QT_TRANSLATE_NOOP("UserInfo", "Informations sur l'Utilisateur");
 // More windows than this are not kept open: a server flooding answers closes the oldest ones.
 inline constexpr std::size_t kMaxUserInfoWindows = 64;
 

@@ -15,6 +15,7 @@
 
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/file_hash.h"
 #include "library/library.h"
 #include "library/resume_list.h"
@@ -296,7 +297,7 @@ std::vector<Inspected> InspectAll(Library& c, const std::vector<PendingFile>& pe
             std::scoped_lock lock(progressLock);
             if (finished <= shown) continue;
             shown = finished;
-            c.rt.dialog.SetSecondLine(Format(64, "%zu of %zu", finished, count));
+            c.rt.dialog.SetSecondLine(Fill(64, Tr("MyFiles", "%1 of %2"), finished, count));
             c.rt.dialog.SetProgress(static_cast<int>(finished), static_cast<int>(count));
         }
     };
@@ -315,7 +316,7 @@ int LoadNewFilesUnlocked(Library& c, std::vector<PendingFile>& pending) {
     if (pending.empty()) return 0;
     const int count = static_cast<int>(pending.size());
     c.rt.dialog.SetProgress(0, count);
-    c.rt.dialog.SetSecondLine(Format(64, "0 of %d", count));
+    c.rt.dialog.SetSecondLine(Fill(64, Tr("MyFiles", "%1 of %2"), 0, count));
     std::vector<Inspected> results = InspectAll(c, pending);
     pending.clear();
     int accepted = 0;
@@ -386,7 +387,7 @@ void PruneSharedListUnlocked(Library& c, protocol::Outbox& out) {
 
 void ShowSharingStatus(Library& c) {
     c.rt.SetStatusText(
-        0, Format(99, "Online (%s): Sharing %d files.", c.rt.state.account().userName.c_str(), c.rt.state.sharedFileCount.load()));
+        0, Fill(99, Tr("Session", "Online (%1): Sharing %2 files."), c.rt.state.account().userName, c.rt.state.sharedFileCount.load()));
 }
 
 bool IsInSharedFolder(Library& c, std::string_view path) {
@@ -591,14 +592,14 @@ void ReloadSharedFiles(Library& c) {
         PruneSharedListUnlocked(c, out);
     }
     RescanUnlocked(c, pending);
-    c.rt.dialog.SetStatus("Loading new files...");
+    c.rt.dialog.SetStatus(Tr("MyFiles", "Loading new files..."));
     LoadNewFilesUnlocked(c, pending);
     {
         std::scoped_lock lock(c.sharedList.lock);
         SaveSharedListLocked(c);
         RefreshLibraryViewLocked(c);
     }
-    c.rt.dialog.SetStatus("Sharing new files...");
+    c.rt.dialog.SetStatus(Tr("MyFiles", "Sharing new files..."));
     AnnounceSharedFiles(c, true);
     c.rt.dialog.PostClose(1);
 }
@@ -617,20 +618,20 @@ std::string ResolveVirtualName(Library& c, const std::string& name) {
 bool RenameLibraryFile(Library& c, const std::string& path, const std::string& newName) {
     // A name is a name: a separator or an empty name would move the file or make none.
     if (newName.empty() || newName.find('/') != std::string::npos || newName == "." || newName == "..") {
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(600, "Unable to rename file. %s", std::strerror(EINVAL)));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(600, Tr("MyFiles", "Unable to rename file. %1"), std::strerror(EINVAL)));
         return false;
     }
     const std::string newPath = CutText(path.substr(0, path.rfind('/') + 1) + newName + Extension(path), kMaxSharedPath);
     std::error_code ec;
     if (std::filesystem::exists(newPath, ec)) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "File already exists! Please try again.");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("MyFiles", "File already exists! Please try again."));
         return false;
     }
-    Answer a = c.rt.ui.Ask({Format(600, "Rename '%s' to '%s'?", FileNameOf(path).c_str(), FileNameOf(newPath).c_str()), "Rename file?",
-                            Buttons::YesNo, Icon::Exclamation});
+    Answer a = c.rt.ui.Ask({Fill(600, Tr("MyFiles", "Rename '%1' to '%2'?"), FileNameOf(path), FileNameOf(newPath)),
+                            Tr("MyFiles", "Rename file?"), Buttons::YesNo, Icon::Exclamation});
     if (a != Answer::Yes) return false;
     if (::rename(path.c_str(), newPath.c_str()) != 0) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(600, "Unable to rename file. %s", std::strerror(errno)));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(600, Tr("MyFiles", "Unable to rename file. %1"), std::strerror(errno)));
         return false;
     }
     {
@@ -656,11 +657,11 @@ namespace {
 
 bool DeleteLibraryFile(Library& c, const std::string& path) {
     const std::string name = FileNameOf(path);
-    Answer a =
-        c.rt.ui.Ask({Format(600, "Delete %s from file list and disk?", name.c_str()), "Delete File", Buttons::YesNo, Icon::Exclamation});
+    Answer a = c.rt.ui.Ask({Fill(600, Tr("MyFiles", "Delete %1 from file list and disk?"), name), Tr("MyFiles", "Delete File"),
+                            Buttons::YesNo, Icon::Exclamation});
     if (a != Answer::Yes) return false;
     if (::unlink(path.c_str()) != 0) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(600, "Unable to delete %s!", name.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(600, Tr("MyFiles", "Unable to delete %1!"), name));
         return false;
     }
     c.view.RemoveRows({path});

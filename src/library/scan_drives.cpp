@@ -8,6 +8,7 @@
 
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/library.h"
 #include "library/library_scan.h"
 #include "platform/atomic_file.h"
@@ -78,7 +79,7 @@ std::vector<std::string> ScanRoots(const std::string& mountsText, const ScanPlac
 std::vector<FolderProposal> ScanDrives(Library& client, const ScanPlaces& places, const std::string& mountsText,
                                        const std::function<bool()>& cancelled) {
     client.rt.dialog.SetDialogVisible(true);
-    client.rt.dialog.SetStatus("Searching for files...");
+    client.rt.dialog.SetStatus(Tr("MyFiles", "Searching for files..."));
     std::error_code ec;
     std::filesystem::remove(client.rt.state.profileFolder / "shared.dat", ec);
     // A file already shared is neither collected again nor counted: a folder that holds nothing
@@ -93,7 +94,7 @@ std::vector<FolderProposal> ScanDrives(Library& client, const ScanPlaces& places
     // that is not the user's (the folder holding the home and the media folders, say).
     std::vector<std::vector<PendingFile>> found;
     for (const std::string& root : ScanRoots(mountsText, places)) {
-        client.rt.dialog.SetSecondLine(Format(255, "Scanning drive %s...", root.c_str()));
+        client.rt.dialog.SetSecondLine(Fill(255, Tr("MyFiles", "Scanning drive %1..."), root));
         if (cancelled()) break;
         WalkDirectory(context, root, found.emplace_back());
     }

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "link/proxy_client.h"
 #include "protocol/redirector_reply.h"
 
@@ -36,7 +37,8 @@ std::optional<platform::Endpoint> AskRedirector(Runtime& client, std::uint32_t r
         }
         if (reply.kind != protocol::RedirectorReply::Wait) return std::nullopt;
         ++retries;
-        if (status) status->SetSecondLine(Format(99, "Waiting %d seconds (%d) Server Busy...", reply.waitSeconds, retries));
+        if (status)
+            status->SetSecondLine(Fill(99, Tr("ConnectServer", "Waiting %1 seconds (%2) Server Busy..."), reply.waitSeconds, retries));
         client.Sleep(std::chrono::seconds(reply.waitSeconds));
         if (client.state.quitting) return std::nullopt;
     }
@@ -44,7 +46,7 @@ std::optional<platform::Endpoint> AskRedirector(Runtime& client, std::uint32_t r
 
 int ConnectServer(Runtime& client, ServerLink& link, ConnectingDialogModel* status) {
     link.Close();
-    if (status) status->SetStatus("Resolving server...");
+    if (status) status->SetStatus(Tr("ConnectServer", "Resolving server..."));
     const NetworkEndpoints& ends = client.state.endpoints;
     bool fallbackInUse = false;
     auto redirector = client.ResolveHostBlocking(ends.primaryRedirector);
@@ -52,11 +54,11 @@ int ConnectServer(Runtime& client, ServerLink& link, ConnectingDialogModel* stat
         fallbackInUse = true;
         redirector = client.ResolveHostBlocking(ends.fallbackRedirector);
         if (!redirector) {
-            client.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address %s!", ends.primaryRedirector.c_str()));
+            client.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("ConnectServer", "Unable to resolve address %1!"), ends.primaryRedirector));
             return 0;
         }
     }
-    if (status) status->SetStatus("Cherche un serveur rapide");
+    if (status) status->SetStatus(Tr("ConnectServer", "Cherche un serveur rapide"));
     auto server = AskRedirector(client, *redirector, status);
     if (!server && !fallbackInUse) {
         redirector = client.ResolveHostBlocking(ends.fallbackRedirector);
@@ -64,7 +66,7 @@ int ConnectServer(Runtime& client, ServerLink& link, ConnectingDialogModel* stat
         server = AskRedirector(client, *redirector, status);
     }
     if (!server) return 0;
-    if (status) status->SetStatus("Connexion au Serveur...");
+    if (status) status->SetStatus(Tr("ConnectServer", "Connexion au Serveur..."));
     ProxyOutcome connection = ConnectThroughProxy(client, *server, false);
     if (connection.status != 1) return 0;
     link.Attach(std::move(connection.socket));

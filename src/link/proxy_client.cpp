@@ -4,6 +4,7 @@
 
 #include "base/runtime.h"
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::link {
 
@@ -95,7 +96,7 @@ ProxyOutcome ConnectThroughProxy(Runtime& client, platform::Endpoint to, bool pe
     if (s.proxyVersion != 0 && (!peer || s.proxyTransfers)) {
         auto proxy = client.ResolveHostBlocking(s.proxyServer);
         if (!proxy) {
-            client.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", s.proxyServer.c_str()));
+            client.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("ProxySettings", "Unable to resolve address: %1"), s.proxyServer));
             return outcome;
         }
         if (*proxy == 0) return outcome;
@@ -106,7 +107,7 @@ ProxyOutcome ConnectThroughProxy(Runtime& client, platform::Endpoint to, bool pe
         }
         platform::SetBuffers(socket.fd(), kSocketBuffers);
         if (!ProxyGreeting(socket.fd(), s, client.Scaled(kGreetingWait))) {
-            client.ui.ShowAlert(AlertKind::Modeless, "Error communicating with proxy!");
+            client.ui.ShowAlert(AlertKind::Modeless, Tr("ProxySettings", "Error communicating with proxy!"));
             return outcome;
         }
         if (!ProxyConnectRequest(socket.fd(), s, to, client.Scaled(kConnectAnswerWait))) return outcome;

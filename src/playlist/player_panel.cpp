@@ -6,6 +6,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "playlist/player_choice.h"
 #include "playlist/playlist_file.h"
 #include "playlist/readouts.h"
@@ -48,7 +49,7 @@ void PlayerPanel::Select(std::vector<int> rows, int current) {
 bool PlayerPanel::LoadPlaylist(const std::string& path) {
     auto entries = ReadPlaylistFile(path);
     if (!entries) {
-        Message(Format(400, "Unable to open specified playlist %s!", path.c_str()));
+        Message(Fill(400, Tr("PlayerPanel", "Unable to open specified playlist %1!"), path));
         return false;
     }
     entries_ = std::move(*entries);
@@ -66,7 +67,7 @@ void PlayerPanel::LoadPlaylistCommand(const std::string& path) {
 void PlayerPanel::SavePlaylist(const std::string& path) {
     if (entries_.empty()) return;
     if (!WritePlaylistFile(path, entries_)) {
-        Message(Format(400, "Unable to save specified playlist %s!", path.c_str()));
+        Message(Fill(400, Tr("PlayerPanel", "Unable to save specified playlist %1!"), path));
         return;
     }
     RememberPlaylist(path);
@@ -143,7 +144,7 @@ void PlayerPanel::PlayFile(const std::string& path, const std::string& name) {
             std::scoped_lock lock(nowPlayingLock_);
             nowPlaying_.clear();
         }
-        if (result.status != player::PlayStatus::kCancelled) Message(kDeviceAlert);
+        if (result.status != player::PlayStatus::kCancelled) Message(Tr("PlayerPanel", kDeviceAlert));
     }
     Q_EMIT playbackChanged();
 }
@@ -152,7 +153,7 @@ void PlayerPanel::PlayFromMyFiles(const std::vector<std::string>& selectedPaths)
     StopPlayback();
     if (selectedPaths.empty()) return;
     if (selectedPaths.size() > 1) {
-        Message("To play multiple files, you must add them to the playlist!");
+        Message(Tr("PlayerPanel", "To play multiple files, you must add them to the playlist!"));
         return;
     }
     fromPlaylist_ = false;
@@ -264,7 +265,7 @@ void PlayerPanel::OnTrackEnded(std::uint64_t generation, player::TrackEnd end) {
     if (end == player::TrackEnd::kDeviceError) {
         // The sound output went away: going on would only fail again on every entry.
         fromPlaylist_ = false;
-        Message(kDeviceAlert);
+        Message(Tr("PlayerPanel", kDeviceAlert));
         return;
     }
     if (fromPlaylist_) Next();

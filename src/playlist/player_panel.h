@@ -21,7 +21,7 @@
 
 namespace tandril::playlist {
 
-inline constexpr const char* kDeviceAlert = "Can't open playback device! It might already be used.";
+inline constexpr const char* kDeviceAlert = QT_TRANSLATE_NOOP("PlayerPanel", "Can't open playback device! It might already be used.");
 
 class PlayerPanel : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "playlist/readouts.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::playlist {
 
@@ -13,7 +14,7 @@ std::string TrackInfoText(const player::StreamInfo& info) {
         case player::Codec::kNone:
             break;
     }
-    return "Playing unknown file type!";
+    return Tr("PlayerPanel", "Playing unknown file type!");
 }
 
 std::string ElapsedText(std::chrono::milliseconds elapsed) {

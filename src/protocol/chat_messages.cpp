@@ -1,6 +1,7 @@
 #include "protocol/chat_messages.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::protocol {
 
@@ -220,11 +221,11 @@ std::optional<InvitationAccepted> InvitationAccepted::Decode(std::string_view pa
 
 std::string ChannelNameProblem(std::string_view name) {
     std::string_view bare = name.substr(!name.empty() && name.front() == '#' ? 1 : 0);
-    if (bare.empty()) return "A channel needs a name.";
-    if (bare.size() > kChannelNameLimit) return "A channel name has at most 32 characters after the \"#\".";
+    if (bare.empty()) return Tr("ChannelNames", "A channel needs a name.");
+    if (bare.size() > kChannelNameLimit) return Tr("ChannelNames", "A channel name has at most 32 characters after the \"#\".");
     for (unsigned char c : bare) {
         if (c < '!' || c > '~' || std::string_view("%$*?\",").find(static_cast<char>(c)) != std::string_view::npos) {
-            return "A channel name takes letters, digits and signs, without blanks, accents or any of % $ * ? \" ,";
+            return Tr("ChannelNames", "A channel name takes letters, digits and signs, without blanks, accents or any of % $ * ? \" ,");
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #include "search/search_session.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::search {
 
@@ -62,14 +63,14 @@ void StartSearch(SearchSession& c, const SearchFields& fields) {
         s.Update([](SearchSession::View& v) {
             v.rows.clear();
             v.results.clear();
-            v.message = "Non connecté au serveur!";
+            v.message = Tr("Search", "Non connecté au serveur!");
         });
         s.idle_ = true;
         return;
     }
     std::optional<protocol::SearchRequest> query = BuildQuery(fields);
     if (!query) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "Spécifiez un(e) artiste/musique à rechercher !");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Search", "Spécifiez un(e) artiste/musique à rechercher !"));
         s.idle_ = true;
         return;
     }
@@ -81,9 +82,9 @@ void StartSearch(SearchSession& c, const SearchFields& fields) {
         s.collected_.clear();
         v.rows.clear();
         v.results.clear();
-        v.message = "Performing search...";
-        v.info = "Searching...";
-        v.button = kCancelButton;
+        v.message = Tr("Search", "Performing search...");
+        v.info = Tr("Search", "Searching...");
+        v.button = Tr("Search", kCancelButton);
         v.buttonEnabled = true;
     });
     if (s.options.byResponseTime) {
@@ -117,17 +118,17 @@ void SearchSession::Finish(unsigned search) {
     if (search != search_) return;
     pinger_.reset();
     Update([&](SearchSession::View& v) {
-        v.button = kSearchButtonAfterSearch;
+        v.button = Tr("Search", kSearchButtonAfterSearch);
         v.buttonEnabled = true;
         v.results = std::move(collected_);
         collected_.clear();
         v.rows = v.results.empty() ? std::vector<ResultRow>{} : ShowSearchResults(v.results, options);
         if (v.rows.empty()) {
-            v.message = "No matching files found!";
-            v.info = "Returned 0 results.";
+            v.message = Tr("Search", "No matching files found!");
+            v.info = Tr("Search", "Returned 0 results.");
         } else {
             v.message.clear();
-            v.info = Format(64, "Returned %d results.", static_cast<int>(v.rows.size()));
+            v.info = Fill(64, Tr("Search", "Returned %1 results."), static_cast<int>(v.rows.size()));
         }
     });
     idle_ = true;
@@ -145,9 +146,9 @@ void CancelSearch(SearchSession& c) {
         s.collected_.clear();
         v.rows.clear();
         v.results.clear();
-        v.message = "Recherche annulé!";
+        v.message = Tr("Search", "Recherche annulé!");
         v.info.clear();
-        v.button = kSearchButtonAfterSearch;
+        v.button = Tr("Search", kSearchButtonAfterSearch);
         v.buttonEnabled = true;
     });
     s.idle_ = true;
@@ -168,7 +169,7 @@ void StopSearchOnDisconnect(SearchSession& c) {
             v.results.clear();
             v.message.clear();
             v.info.clear();
-            v.button = kSearchButtonAfterSearch;
+            v.button = Tr("Search", kSearchButtonAfterSearch);
             v.buttonEnabled = true;
         });
         c.inProgress_ = 0;

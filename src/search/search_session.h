@@ -19,8 +19,8 @@
 namespace tandril::search {
 
 inline constexpr const char* kSearchButton = "Ch&ercher!";
-inline constexpr const char* kSearchButtonAfterSearch = "Chercher!";
-inline constexpr const char* kCancelButton = "Ca&ncel";
+inline constexpr const char* kSearchButtonAfterSearch = QT_TRANSLATE_NOOP("Search", "Chercher!");
+inline constexpr const char* kCancelButton = QT_TRANSLATE_NOOP("Search", "Ca&ncel");
 
 class SearchSession : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "session/account_changes.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "protocol/server_messages.h"
 #include "session/session.h"
 
@@ -8,7 +9,7 @@ namespace tandril::session {
 
 void ChangePassword(Session& client, const std::string& password) {
     if (!client.rt.state.connected) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, "You must be connected to change your password!");
+        client.rt.ui.ShowAlert(AlertKind::Modal, Tr("AccountChanges", "You must be connected to change your password!"));
         return;
     }
     client.rt.state.EditAccount()->password = CutText(password, kMaxPassword);
@@ -17,7 +18,7 @@ void ChangePassword(Session& client, const std::string& password) {
 
 void ChangeEmail(Session& client, const std::string& email) {
     if (!client.rt.state.connected) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, "Must be connected to change your email address!");
+        client.rt.ui.ShowAlert(AlertKind::Modal, Tr("AccountChanges", "Must be connected to change your email address!"));
         return;
     }
     if (email.empty()) return;

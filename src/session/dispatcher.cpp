@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "browse/browse.h"
 #include "chat/channel_list.h"
 #include "protocol/browse_messages.h"
@@ -46,8 +47,8 @@ void OnError(Session& c, const ErrorText& error) {
 }
 
 void OnServerStatistics(Session& c, const ServerStatistics& m) {
-    c.rt.SetStatusText(1, Format(99, "Currently %s users sharing %s files (%s gigs)", GroupThousands(m.users).c_str(),
-                                 GroupThousands(m.files).c_str(), GroupThousands(m.gigabytes).c_str()));
+    c.rt.SetStatusText(1, Fill(99, Tr("Session", "Currently %1 users sharing %2 files (%3 gigs)"), GroupThousands(m.users),
+                               GroupThousands(m.files), GroupThousands(m.gigabytes)));
 }
 
 void OnImposedDataPort(Session& c, const ImposedDataPort& m) {
@@ -66,7 +67,7 @@ void OnMessageOfTheDay(Session& c, const MessageOfTheDay& m) {
 
 void OnUserPong(Session& c, const UserPong& m) {
     std::string name(Trim(m.text));
-    c.chat.ShowInBothWindows(Format(255, "[%s] Pong from %s!", NowText().c_str(), name.c_str()));
+    c.chat.ShowInBothWindows(Fill(255, Tr("Session", "[%1] Pong from %2!"), NowText(), name));
 }
 
 void OnBothFirewalled(Session& c, const BothFirewalled& m) {
@@ -198,10 +199,11 @@ void ServerDispatcher(Session& client, int number, const std::string& payload) {
             Route<ChannelEmote>(payload, [&](auto& m) { c.channels.OnEmote(m); });
             break;
         case MessageType::OperatorMessage:
-            Route<OperatorMessage>(payload, [&](auto& m) { c.channels.OnOperatorText("Opsay", "Admin", m.sender, m.text); });
+            Route<OperatorMessage>(payload, [&](auto& m) { c.channels.OnOperatorText("Opsay", Tr("Session", "Admin"), m.sender, m.text); });
             break;
         case MessageType::Announcement:
-            Route<Announcement>(payload, [&](auto& m) { c.channels.OnOperatorText("Announcement", "Announcement", m.sender, m.text); });
+            Route<Announcement>(
+                payload, [&](auto& m) { c.channels.OnOperatorText("Announcement", Tr("Session", "Announcement"), m.sender, m.text); });
             break;
         case MessageType::ChannelBanEntry:
             Route<ChannelBanEntry>(payload, [&](auto& m) { c.channels.OnChannelBanEntry(m); });

@@ -1,6 +1,7 @@
 #include "session/hot_list.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/hot_list.h"
 #include "session/session.h"
 
@@ -38,8 +39,8 @@ void RemoveHotListUser(Session& c, const std::string& user) {
 
 void RemoveHotListUsers(Session& c, const std::vector<std::string>& users) {
     for (const std::string& user : users) {
-        Question q{Format(kRemoveQuestionWidth, "Are you sure you want to remove %s from your Hot List?", user.c_str()), "Remove User",
-                   Buttons::YesNo, Icon::Question};
+        Question q{Fill(kRemoveQuestionWidth, Tr("HotList", "Are you sure you want to remove %1 from your Hot List?"), user),
+                   Tr("HotList", "Remove User"), Buttons::YesNo, Icon::Question};
         if (c.rt.ui.Ask(q) == Answer::Yes) RemoveHotListUser(c, user);
     }
 }
@@ -53,7 +54,7 @@ void OnHotListAdded(Session& c, const protocol::HotListAdded& added) {
 }
 
 void OnHotListNoSuchUser(Session& c, const protocol::HotListNoSuchUser& refused) {
-    c.rt.ui.ShowAlert(AlertKind::Modeless, Format(255, "User with name %s does not exist!", refused.user.c_str()));
+    c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(255, Tr("HotList", "User with name %1 does not exist!"), refused.user));
 }
 
 void OnHotListUserOnline(Session& c, const protocol::HotListUserOnline& online) {

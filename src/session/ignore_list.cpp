@@ -1,6 +1,7 @@
 #include "session/ignore_list.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "session/session.h"
 
 namespace tandril::session {
@@ -27,7 +28,7 @@ void IgnoreUser(Session& c, const std::string& user) {
     if (name.empty()) return;
     c.ignoreList.AddRow(name);
     protocol::Send(c.link, protocol::IgnoreRequest{name});
-    ShowInCurrentWindow(c, Format(255, "Ignoring user %s's channel and private messages!", name.c_str()));
+    ShowInCurrentWindow(c, Fill(255, Tr("IgnoreList", "Ignoring user %1's channel and private messages!"), name));
     c.ignoreList.Remember(name);
 }
 
@@ -36,13 +37,13 @@ void UnignoreUser(Session& c, const std::string& user) {
     if (name.empty()) return;
     c.ignoreList.RemoveRow(name);
     protocol::Send(c.link, protocol::UnignoreRequest{name});
-    ShowInCurrentWindow(c, Format(255, "Unignored user %s.", name.c_str()));
+    ShowInCurrentWindow(c, Fill(255, Tr("IgnoreList", "Unignored user %1."), name));
     c.ignoreList.Forget(name);
 }
 
 bool OpenIgnoreListDialog(Session& c) {
     if (!c.rt.state.connected) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "You must first connect to the server!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("IgnoreList", "You must first connect to the server!"));
         return false;
     }
     c.ignoreList.OpenDialog();
@@ -83,11 +84,11 @@ void OnIgnoredUserEntry(Session& c, const protocol::IgnoredUserEntry& m) {
 }
 
 void OnIgnoreNoSuchUser(Session& c, const protocol::IgnoreNoSuchUser& m) {
-    c.rt.ui.ShowAlert(AlertKind::Modeless, Format(255, "User %s does not exist!", m.user.c_str()));
+    c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(255, Tr("IgnoreList", "User %1 does not exist!"), m.user));
 }
 
 void OnIgnoreAlreadyIgnored(Session& c, const protocol::IgnoreAlreadyIgnored& m) {
-    c.rt.ui.ShowAlert(AlertKind::Modeless, Format(255, "User %s is already on your ignore list!", m.user.c_str()));
+    c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(255, Tr("IgnoreList", "User %1 is already on your ignore list!"), m.user));
 }
 
 }  // namespace tandril::session

@@ -1,6 +1,7 @@
 #include "session/instant_messages.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "chat/chat_line.h"
 #include "protocol/chat_messages.h"
 #include "session/hot_list.h"
@@ -19,7 +20,7 @@ chat::InstantMessageWindow& OpenWindow(Session& c, const std::string& peer) {
 
 void OnPrivateMessage(Session& c, const protocol::ReceivedPrivateMessage& m) {
     if (!c.rt.state.settings().instantMessaging) {
-        std::string line = Format(chat::kMaxChatLine, "* %s tells you: %s", m.sender.c_str(), m.text.c_str());
+        std::string line = Fill(chat::kMaxChatLine, Tr("InstantMessages", "* %1 tells you: %2"), m.sender, m.text);
         chat::ChatWindows& w = c.chat;
         w.AppendLine(w.Personal(), "Receive Message (IRC)", line, false);
         if (&w.Current() != &w.Personal()) w.AppendLine(w.Current(), "Receive Message (IRC)", line, false);
@@ -47,7 +48,7 @@ void SendInstantMessage(Session& c, chat::InstantMessageWindow& window, const st
 
 bool AddPeerToHotList(Session& c, const std::string& peer) {
     if (IsOnHotList(c, peer)) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(255, "User %s is already on your Hot List!", peer.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(255, Tr("InstantMessages", "User %1 is already on your Hot List!"), peer));
         return false;
     }
     if (!AddHotListUser(c, peer)) return false;

@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "link/connect_server.h"
 #include "session/account.h"
@@ -25,7 +26,7 @@ bool StartAsNewUser(Session& c) {
     if (!RegistrationWizard(c)) return false;
     c.rt.dialog.SetDialogVisible(true);
     transfer::StartDataPortListener(c.transfers);
-    c.rt.dialog.SetStatus("Building My Files...");
+    c.rt.dialog.SetStatus(Tr("Session", "Building My Files..."));
     library::BuildMyFiles(c.library);
     SaveAccount(c);
     return true;
@@ -57,7 +58,7 @@ int InvalidPasswordDialog(Session& c, bool interactive) {
                 SaveAccount(c);
                 transfer::SetDataPort(c.transfers, c.rt.state.account().dataPort);
                 if (c.rt.state.connected) {
-                    c.chat.ShowSystemLine("You are already connected!");
+                    c.chat.ShowSystemLine(Tr("Session", "You are already connected!"));
                     return 1;
                 }
                 if (onGuiThread) {

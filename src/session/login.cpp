@@ -3,6 +3,7 @@
 #include "base/account_rules.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "link/proxy_client.h"
 #include "protocol/server_messages.h"
 #include "session/connectivity_probes.h"
@@ -39,7 +40,7 @@ int LoginToServer(Session& client, bool interactive) {
     // An account stored by an earlier version may break what the servers now take: it still tries,
     // and the user hears why a server may refuse it, once a session.
     if (std::string problem = NickProblem(s.account().userName); !problem.empty() && !client.toldNickRule.exchange(true)) {
-        client.chat.ShowInBothWindows(Format(300, "%s The servers may refuse '%s'.", problem.c_str(), s.account().userName.c_str()));
+        client.chat.ShowInBothWindows(Fill(300, Tr("Login", "%1 The servers may refuse '%2'."), problem, s.account().userName));
     }
     std::pair<std::uint32_t, std::uint16_t> server;
     bool with920;
@@ -79,17 +80,20 @@ int LoginToServer(Session& client, bool interactive) {
             if (interactive) {
                 client.rt.ui.ShowAlert(AlertKind::Modal, reply);
             } else if (!reply.empty()) {
-                client.chat.ShowInBothWindows(Format(127, "Unable to login: %s", reply.c_str()));
+                client.chat.ShowInBothWindows(Fill(127, Tr("Login", "Unable to login: %1"), reply));
             }
             return 0;
         case MessageType::NameInvalid: {
             // The server refused the nick: its text, or a plain sentence when it gave none.
-            const std::string text = Trim(reply).empty() ? Format(200, "The server refused the user name %s.", s.account().userName.c_str())
-                                                         : std::string(Trim(reply));
+            const std::string text = Trim(reply).empty()
+                                         ? Fill(200, Tr("Login", "The server refused the user name %1."), s.account().userName)
+                                         : std::string(Trim(reply));
             if (interactive) {
-                client.rt.ui.ShowAlert(AlertKind::Modal, text + " Choose another user name (Options, Préférences, or a new account).");
+                client.rt.ui.ShowAlert(
+                    AlertKind::Modal,
+                    Fill(1023, Tr("Login", "%1 Choose another user name (Options, Préférences, or a new account)."), text));
             } else {
-                client.chat.ShowInBothWindows(Format(255, "Unable to login: %s", text.c_str()));
+                client.chat.ShowInBothWindows(Fill(255, Tr("Login", "Unable to login: %1"), text));
             }
             return 0;
         }
@@ -97,7 +101,7 @@ int LoginToServer(Session& client, bool interactive) {
             return OnUpgradeOffer(client, reply) ? kUpgradeTookOver : kNotLoggedIn;
         default:
             if (interactive) {
-                client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Login failed (Unexpected command: %d [%s])", type, reply.c_str()));
+                client.rt.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("Login", "Login failed (Unexpected command: %1 [%2])"), type, reply));
             }
             return 0;
     }

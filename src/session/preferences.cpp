@@ -5,6 +5,7 @@
 #include "base/account_rules.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "library/scan_drives.h"
 #include "session/account.h"
@@ -52,11 +53,11 @@ PageResult ApplyPersonalPage(Session& c, const PersonalPage& page) {
     const std::string password = Field(page.password, kMaxPassword);
     // Every field is checked before anything is changed, so that a refused page changed nothing.
     if (email.empty()) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "You must specify an email address!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Preferences", "You must specify an email address!"));
         return PageResult::Stay;
     }
     if (password.empty()) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "You must specify a password!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Preferences", "You must specify a password!"));
         return PageResult::Stay;
     }
     if (std::string problem = PasswordProblem(password); !problem.empty() && password != c.rt.state.account().password) {
@@ -86,14 +87,16 @@ PageResult ApplySharingPage(Session& c, PreferencesSheet& sheet, const SharingPa
     const std::string portText = Field(page.dataPort, 48);
     if (uploadsText.empty()) {
         c.rt.ui.ShowAlert(AlertKind::Modal,
-                          "You must specify a max outbound transfers value.  If you wish to disable file sharing, set your max "
-                          "outbound transfers to 0.");
+                          Tr("Preferences",
+                             "You must specify a max outbound transfers value.  If you wish to disable file sharing, set your max "
+                             "outbound transfers to 0."));
         return PageResult::Stay;
     }
     if (portText.empty()) {
         c.rt.ui.ShowAlert(AlertKind::Modal,
-                          "You must specify a dataport on which to share files.  If you wish to disable file sharing, set your max "
-                          "outbound transfers to 0.");
+                          Tr("Preferences",
+                             "You must specify a dataport on which to share files.  If you wish to disable file sharing, set your max "
+                             "outbound transfers to 0."));
         return PageResult::Stay;
     }
     if (RemoveFoldersNotIn(c.rt.state, page.tickedFolders)) sheet.sharedFoldersChanged = true;
@@ -101,10 +104,10 @@ PageResult ApplySharingPage(Session& c, PreferencesSheet& sheet, const SharingPa
     const long long uploads = DecimalValue(uploadsText);
     const int current = c.rt.state.settings().maxUploads;
     if (uploads < 1 && current > 0) {
-        Answer a =
-            c.rt.ui.Ask({"Setting your max uploads to 0 makes it impossible for others to download your shared files.  Are you "
-                         "sure you want to do this?",
-                         "File server shut down", Buttons::YesNo, Icon::Exclamation});
+        Answer a = c.rt.ui.Ask({Tr("Preferences",
+                                   "Setting your max uploads to 0 makes it impossible for others to download your shared files.  Are you "
+                                   "sure you want to do this?"),
+                                Tr("Preferences", "File server shut down"), Buttons::YesNo, Icon::Exclamation});
         if (a == Answer::Yes) {
             c.rt.state.EditSettings()->maxUploads = 0;
             library::UnshareAllFiles(c.library);
@@ -124,21 +127,21 @@ PageResult ApplySharingPage(Session& c, PreferencesSheet& sheet, const SharingPa
 PageResult ApplyDownloadPage(Session& c, PreferencesSheet& sheet, const DownloadPage& page) {
     const std::string downloadsText = Field(page.maxDownloads, 48);
     if (downloadsText.empty()) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "You must enter a max simulanteous download count!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Preferences", "You must enter a max simulanteous download count!"));
         return PageResult::Stay;
     }
     const long long downloads = DecimalValue(downloadsText);
     if (downloads < 1) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "You cannot set your max downloads < 1!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Preferences", "You cannot set your max downloads < 1!"));
         return PageResult::Stay;
     }
     const std::string current = c.rt.state.settings().savePath;
     if (page.tickedFolders.empty()) {
         const std::string myFiles = (c.rt.state.profileFolder / kDefaultSaveFolderName).string();
-        Answer a =
-            c.rt.ui.Ask({Format(511, "You did not choose a save folder!  Would you like to use '%s' as your folder to save new files?",
-                                myFiles.c_str()),
-                         "Save folder not specified!", Buttons::YesNo, Icon::Question});
+        Answer a = c.rt.ui.Ask(
+            {Fill(511, Tr("Preferences", "You did not choose a save folder!  Would you like to use '%1' as your folder to save new files?"),
+                  myFiles),
+             Tr("Preferences", "Save folder not specified!"), Buttons::YesNo, Icon::Question});
         if (a != Answer::Yes) return PageResult::Stay;
         // An empty save folder is "My Files", made when a download needs it.
         SetSaveFolder(c.rt.state, c.rt.ui, std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "session/account_changes.h"
 #include "session/session.h"
 #include "transfer/data_port.h"
@@ -45,20 +46,23 @@ int ApplyProxySettings(Session& client, ProxyForm form) {
         return 0;
     }
     if (server.empty()) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, "You must enter a Proxy server or choose 'No proxy server' from the list!");
+        client.rt.ui.ShowAlert(AlertKind::Modal,
+                               Tr("ProxySettings", "You must enter a Proxy server or choose 'No proxy server' from the list!"));
         return 2;
     }
     if (port.empty()) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, "You must enter a Proxy port or choose 'No proxy server' from the list!");
+        client.rt.ui.ShowAlert(AlertKind::Modal,
+                               Tr("ProxySettings", "You must enter a Proxy port or choose 'No proxy server' from the list!"));
         return 2;
     }
     if (!client.rt.ResolveHostBlocking(server)) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", server.c_str()));
+        client.rt.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("ProxySettings", "Unable to resolve address: %1"), server));
         return 2;
     }
     long long number = DecimalValue(port);
     if (number < 5 || number > 65534) {
-        client.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Your proxy port %d appears to be invalid!", static_cast<int>(number)));
+        client.rt.ui.ShowAlert(AlertKind::Modal,
+                               Fill(511, Tr("ProxySettings", "Your proxy port %1 appears to be invalid!"), static_cast<int>(number)));
         return 2;
     }
     const int dataPort = state.account().dataPort;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "link/connect_server.h"
 #include "search/search_session.h"
@@ -17,7 +18,7 @@ namespace tandril::session {
 void ConnectCommand(Session& client) {
     transfer::SetDataPort(client.transfers, client.rt.state.account().dataPort);
     if (client.rt.state.connected) {
-        client.chat.ShowSystemLine("You are already connected!");
+        client.chat.ShowSystemLine(Tr("Session", "You are already connected!"));
     } else {
         RunConnectingDialog(client, ReconnectDriver);
     }
@@ -32,7 +33,7 @@ void ReconnectThread(Session& c) {
         if (s.quitting || s.connectInProgress || s.connected) return;
         transfer::SetDataPort(c.transfers, c.rt.state.account().dataPort);
         if (s.connected) {
-            c.chat.ShowSystemLine("You are already connected!");
+            c.chat.ShowSystemLine(Tr("Session", "You are already connected!"));
         } else {
             // The connecting dialog runs its worker on this thread.
             c.rt.dialog.MarkOpen();
@@ -51,15 +52,15 @@ void ReconnectDriver(Session& c) {
     std::string when = CTimeText(std::time(nullptr));
     auto fail = [&] {
         c.link.Close();  // nothing half-open stays behind a failed login
-        c.chat.ShowInBothWindows(Format(255, "Unable to reconnect to server! (%s)", when.c_str()));
+        c.chat.ShowInBothWindows(Fill(255, Tr("Session", "Unable to reconnect to server! (%1)"), when));
         s.connectInProgress = false;
         c.rt.dialog.PostClose(0);
         s.searchRequestedWhileOffline = false;
     };
     s.connectInProgress = true;
-    c.rt.dialog.SetStatus("Connecting to server...");
+    c.rt.dialog.SetStatus(Tr("Session", "Connecting to server..."));
     if (!link::ConnectServer(c.rt, c.link, &c.rt.dialog)) return fail();
-    c.rt.dialog.SetStatus("Connexion au Serveur...");
+    c.rt.dialog.SetStatus(Tr("Session", "Connexion au Serveur..."));
     s.connected = false;
     switch (LoginToServer(c, false)) {
         case kLoggedIn:
@@ -71,10 +72,10 @@ void ReconnectDriver(Session& c) {
             return fail();
     }
 
-    c.chat.ShowInBothWindows("Connecté au serveur!");
-    c.rt.dialog.SetStatus("Logged in! Sharing files...");
+    c.chat.ShowInBothWindows(Tr("Session", "Connecté au serveur!"));
+    c.rt.dialog.SetStatus(Tr("Session", "Logged in! Sharing files..."));
     library::AnnounceSharedFiles(c.library, true);
-    c.rt.SetStatusText(0, Format(99, "Online (%s): Sharing %d files.", s.account().userName.c_str(), s.sharedFileCount.load()));
+    c.rt.SetStatusText(0, Fill(99, Tr("Session", "Online (%1): Sharing %2 files."), s.account().userName, s.sharedFileCount.load()));
     transfer::RestartTransfersAfterLogin(c.transfers);
     if (s.settings().autoJoin) c.channels.AutoJoinChannels();
     s.connectInProgress = false;

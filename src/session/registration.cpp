@@ -5,6 +5,7 @@
 #include "base/account_rules.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/scan_drives.h"
 #include "link/connect_server.h"
 #include "protocol/server_messages.h"
@@ -45,7 +46,7 @@ private:
     void CountFailedAttempt();
     // One request and its answer under a wait text; a failed receive reconnects and asks again.
     template <typename Message>
-    int Exchange(const char* waitText, const Message& request, std::string& reply, std::size_t size);
+    int Exchange(const std::string& waitText, const Message& request, std::string& reply, std::size_t size);
     bool CheckVersion();
     bool CheckAccount();
     bool CheckOptionalInfo();
@@ -72,8 +73,8 @@ private:
 };
 
 bool Wizard::ConfirmCancel() {
-    Answer a = c_.rt.ui.Ask({"You must register to access the Tandril network.  Are you sure you want to cancel?", "Cancel Registration?",
-                             Buttons::YesNo, Icon::Exclamation});
+    Answer a = c_.rt.ui.Ask({Tr("Registration", "You must register to access the Tandril network.  Are you sure you want to cancel?"),
+                             Tr("Registration", "Cancel Registration?"), Buttons::YesNo, Icon::Exclamation});
     return a == Answer::Yes;
 }
 
@@ -87,7 +88,7 @@ void Wizard::CountFailedAttempt() {
     if (++failedAttempts_ <= kAttemptsBeforeAsking) return;
     c_.rt.dialog.SetDialogVisible(true);
     if (!c_.rt.ui.AskRetryRegistration()) Leave();
-    c_.rt.dialog.SetStatus("Authenticating...");
+    c_.rt.dialog.SetStatus(Tr("Registration", "Authenticating..."));
 }
 
 void Wizard::ConnectUntilConnected() {
@@ -99,10 +100,10 @@ void Wizard::ConnectUntilConnected() {
 }
 
 template <typename Message>
-int Wizard::Exchange(const char* waitText, const Message& request, std::string& reply, std::size_t size) {
+int Wizard::Exchange(const std::string& waitText, const Message& request, std::string& reply, std::size_t size) {
     for (;;) {
         if (!c_.link.IsOpen()) {
-            c_.rt.ui.ShowWaitWindow("Connecting to server...");
+            c_.rt.ui.ShowWaitWindow(Tr("Registration", "Connecting to server..."));
             ConnectUntilConnected();
         }
         c_.rt.ui.ShowWaitWindow(waitText);
@@ -117,7 +118,7 @@ int Wizard::Exchange(const char* waitText, const Message& request, std::string& 
 bool Wizard::CheckVersion() {
     s_.EditAccount()->lineSpeed = data_.lineSpeed;
     std::string reply;
-    int type = Exchange("Checking Version...", protocol::VersionCheck{kVersionText, data_.lineSpeed}, reply, 99);
+    int type = Exchange(Tr("Registration", "Checking Version..."), protocol::VersionCheck{kVersionText, data_.lineSpeed}, reply, 99);
     c_.rt.ui.ShowWaitWindow("");
     if (RefusedBeforeLogin(type, reply)) {
         versionCheckWaits_ = true;
@@ -133,10 +134,11 @@ bool Wizard::CheckVersion() {
 
 bool Wizard::CheckAccount() {
     if (data_.newsletter) {
-        std::string question = "Please confirm that you wish subscribe to the Tandril newsletter.  ";
+        std::string question = Tr("Registration", "Please confirm that you wish subscribe to the Tandril newsletter.  ");
         if (!data_.newUser)
-            question += "If you have registered with this name in the past it is not neccessary to do so again, press \"No\". ";
-        if (c_.rt.ui.Ask({question, "Confirm a Server request", Buttons::YesNo, Icon::Question}) == Answer::Yes) {
+            question +=
+                Tr("Registration", "If you have registered with this name in the past it is not neccessary to do so again, press \"No\". ");
+        if (c_.rt.ui.Ask({question, Tr("Registration", "Confirm a Server request"), Buttons::YesNo, Icon::Question}) == Answer::Yes) {
             if (LoginOnlyServer()) {
                 newsletterWaits_ = true;
             } else {
@@ -153,26 +155,28 @@ bool Wizard::CheckAccount() {
     std::string reply;
     if (data_.newUser) {
         for (;;) {
-            int type = Exchange("Checking user name...", protocol::NameCheck{data_.user}, reply, 100);
+            int type = Exchange(Tr("Registration", "Checking user name..."), protocol::NameCheck{data_.user}, reply, 100);
             if (type == static_cast<int>(MessageType::NameFree)) break;
             const bool taken = type == static_cast<int>(MessageType::NameTaken);
             if (taken || type == static_cast<int>(MessageType::NameInvalid)) {
                 c_.rt.ui.ShowWaitWindow("");
-                c_.rt.ui.ShowAlert(AlertKind::Modal, Format(511,
-                                                            taken ? "Name %s is in use by another Tandril user!  Please choose another."
-                                                                  : "Name %s contains invalid characters! Please choose another name!",
-                                                            data_.user.c_str()));
+                c_.rt.ui.ShowAlert(AlertKind::Modal,
+                                   Fill(511,
+                                        taken ? Tr("Registration", "Name %1 is in use by another Tandril user!  Please choose another.")
+                                              : Tr("Registration", "Name %1 contains invalid characters! Please choose another name!"),
+                                        data_.user));
                 return false;
             }
             c_.link.Close();  // anything else: connect again and ask again
         }
     } else {
         for (;;) {
-            int type = Exchange("Verifying Password...", protocol::AccountCheck{data_.user, data_.password}, reply, 100);
+            int type =
+                Exchange(Tr("Registration", "Verifying Password..."), protocol::AccountCheck{data_.user, data_.password}, reply, 100);
             if (type == static_cast<int>(MessageType::AccountValid)) break;
             if (type == static_cast<int>(MessageType::Error) && ContainsNoCase(reply, "password")) {
                 c_.rt.ui.ShowWaitWindow("");
-                c_.rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Error: %s!", reply.c_str()));
+                c_.rt.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("Registration", "Error: %1!"), reply));
                 return false;
             }
             c_.link.Close();
@@ -188,9 +192,10 @@ bool Wizard::CheckAccount() {
 // No folder ticked: the default one, or back to the page.
 bool Wizard::CheckSaveFolder() {
     if (!data_.saveFolder.empty()) return true;
-    Answer a = c_.rt.ui.Ask({Format(600, "You did not choose a save folder!  Would you like to use '%s' as your folder to save new files?",
-                                    kDefaultSaveFolderName),
-                             "Save folder not specified!", Buttons::YesNo, Icon::Question});
+    Answer a = c_.rt.ui.Ask(
+        {Fill(600, Tr("Registration", "You did not choose a save folder!  Would you like to use '%1' as your folder to save new files?"),
+              kDefaultSaveFolderName),
+         Tr("Registration", "Save folder not specified!"), Buttons::YesNo, Icon::Question});
     if (a != Answer::Yes) return false;
     std::filesystem::path folder = s_.profileFolder / kDefaultSaveFolderName;
     std::error_code ec;
@@ -201,10 +206,10 @@ bool Wizard::CheckSaveFolder() {
 
 bool Wizard::CheckOptionalInfo() {
     if (EqualsNoCase(data_.personal["AGE"], AgeChoices().front())) {
-        c_.rt.ui.Ask(
-            {"Due to the new COPPA legislation children under the age of 13 are not allowed to use Tandril. We are sorry "
-             "for the inconvenience.",
-             "Tandril", Buttons::Ok, Icon::Information});
+        c_.rt.ui.Ask({Tr("Registration",
+                         "Due to the new COPPA legislation children under the age of 13 are not allowed to use Tandril. We are sorry "
+                         "for the inconvenience."),
+                      "Tandril", Buttons::Ok, Icon::Information});
         Leave();
     }
     return true;
@@ -219,7 +224,8 @@ void Wizard::ChooseDataPort() {
         if (port < 0 || port >= 65535) port = 0;
     }
     s_.EditAccount()->dataPort = port;
-    c_.rt.dialog.SetStatus(port != 0 ? Format(99, "Using port %d!", port) : "Classified as 'firewalled'!");
+    c_.rt.dialog.SetStatus(port != 0 ? Fill(99, Tr("Registration", "Using port %1!"), port)
+                                     : Tr("Registration", "Classified as 'firewalled'!"));
 }
 
 int Wizard::RegisterOrLogIn() {
@@ -324,9 +330,10 @@ void Wizard::PagesFrom(const WizardPage (&order)[5], int page) {
         if (current == WizardPage::SharedFolders && !scanAsked_) {
             scanAsked_ = true;
             Answer a =
-                c_.rt.ui.Ask({"Would you like to scan your disks for files to share with the Tandril community?\nPlease remove any "
-                              "directories you do not wish to share after the scan is completed!",
-                              "Scan for files?", Buttons::YesNo, Icon::Exclamation});
+                c_.rt.ui.Ask({Tr("Registration",
+                                 "Would you like to scan your disks for files to share with the Tandril community?\nPlease remove any "
+                                 "directories you do not wish to share after the scan is completed!"),
+                              Tr("Registration", "Scan for files?"), Buttons::YesNo, Icon::Exclamation});
             if (a == Answer::Yes) {
                 const std::function<bool()> cancelled = library::CancelledFromNow(c_.library);
                 std::vector<FolderProposal> proposals = library::ScanDrives(c_.library, cancelled);
@@ -366,25 +373,26 @@ std::string CheckAccountPage(bool newUser, std::string& user, std::string& passw
     password = std::string(Trim(password));
     password2 = std::string(Trim(password2));
     email = std::string(Trim(email));
-    if (user.empty()) return "You must choose a user name!";
+    if (user.empty()) return Tr("Registration", "You must choose a user name!");
     if (std::string problem = NickProblem(user); !problem.empty()) return problem;
-    if (password.empty()) return "You must type a password in the first password box!";
+    if (password.empty()) return Tr("Registration", "You must type a password in the first password box!");
     if (std::string problem = PasswordProblem(password); !problem.empty()) return problem;
     if (!newUser) return "";
-    if (password2.empty()) return "You must type a password in the second password box!";
-    if (email.empty()) return "You must type an email address in the Email Box!";
+    if (password2.empty()) return Tr("Registration", "You must type a password in the second password box!");
+    if (email.empty()) return Tr("Registration", "You must type an email address in the Email Box!");
     if (password != password2) {
         password.clear();
         password2.clear();
-        return "Password #1 and password #2 do not match!  Please re-enter your passwords.";
+        return Tr("Registration", "Password #1 and password #2 do not match!  Please re-enter your passwords.");
     }
-    if (email.find('@') == std::string::npos || email.find('.') == std::string::npos) return "Specified email address is invalid!";
+    if (email.find('@') == std::string::npos || email.find('.') == std::string::npos)
+        return Tr("Registration", "Specified email address is invalid!");
     return "";
 }
 
 int FindDataPort(Session& c, const std::vector<int>& candidates) {
     if (c.rt.state.settings().proxyVersion != 0) return 0;
-    c.rt.dialog.SetStatus("Finding acceptable local data port...");
+    c.rt.dialog.SetStatus(Tr("Registration", "Finding acceptable local data port..."));
     c.rt.dialog.SetProgress(0, 15);
     std::vector<std::pair<int, platform::Socket>> listeners;
     protocol::DataPortCandidates offered;
@@ -416,8 +424,8 @@ int FindDataPort(Session& c, const std::vector<int>& candidates) {
     listeners.clear();
     c.rt.dialog.SetProgress(0, 15);
     if (found) {
-        c.rt.dialog.SetStatus("Found acceptable data port!");
-        c.rt.dialog.SetSecondLine(Format(99, "Using Port %d.", found));
+        c.rt.dialog.SetStatus(Tr("Registration", "Found acceptable data port!"));
+        c.rt.dialog.SetSecondLine(Fill(99, Tr("Registration", "Using Port %1."), found));
         c.rt.Sleep(500ms);
     } else {
         c.rt.dialog.SetStatus("");

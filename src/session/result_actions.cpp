@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "session/instant_messages.h"
 #include "session/session.h"
 #include "session/user_actions.h"
@@ -28,13 +29,15 @@ void DownloadResults(Session& c, const std::vector<search::SearchResult>& result
 void AddResultUsersToHotList(Session& c, const std::vector<search::SearchResult>& results) {
     if (!c.search.Idle()) return;
     if (results.empty()) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "Select one or more Users first.");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("ResultActions", "Select one or more Users first."));
         return;
     }
     for (const search::SearchResult& r : results) AddToHotList(c, r.user);
     const int count = static_cast<int>(results.size());
-    c.rt.ui.Ask({Format(128, "Added %d %s to your list.", count, count == 1 ? "User" : "Users"), "Add Selected User to Hot List",
-                 Buttons::Ok, Icon::Information});
+    c.rt.ui.Ask(
+        {Fill(128, count == 1 ? Tr("ResultActions", "Added %1 User to your list.") : Tr("ResultActions", "Added %1 Users to your list."),
+              count),
+         Tr("ResultActions", "Add Selected User to Hot List"), Buttons::Ok, Icon::Information});
 }
 
 void AskResultUsersInfo(Session& c, const std::vector<search::SearchResult>& results) {
@@ -54,7 +57,7 @@ void PlayResult(Session& c, const search::SearchResult& result) {
     if (!c.search.Idle()) return;
     std::string_view name = result.fileName;
     if (name.size() >= 4 && EqualsNoCase(name.substr(name.size() - 4), ".wma")) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "WMA files cannot currently be streamed.");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("ResultActions", "WMA files cannot currently be streamed."));
         return;
     }
     // A stream starts whatever the download limit: the user is waiting to hear it.
@@ -70,7 +73,7 @@ void PlayTransfer(Session& c, bool outbound, std::uint32_t rowId) {
     auto summary = transfer::SummariseTransfer(c.transfers, outbound, rowId);
     if (!summary) return;
     if (summary->state == transfer::TransferState::Connecting) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "Download has not yet started!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("ResultActions", "Download has not yet started!"));
         return;
     }
     // A download in progress is written beside its name and takes it once complete (a resume

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "search/search_session.h"
 #include "session/hot_list.h"
@@ -14,7 +15,8 @@ namespace tandril::session {
 void ServerDisconnect(Session& client, bool notice) {
     AppState& s = client.rt.state;
     std::string when = CTimeText(std::time(nullptr));
-    std::string text = Format(99, s.connected ? "Disconnected from server! (%s)" : "Unable to reconnect to server! (%s)", when.c_str());
+    std::string text = Fill(
+        99, s.connected ? Tr("Session", "Disconnected from server! (%1)") : Tr("Session", "Unable to reconnect to server! (%1)"), when);
     client.link.DisableServerNotifications();
     // The socket is closed whether or not the login had finished, so none is left behind.
     client.link.Close();
@@ -23,7 +25,7 @@ void ServerDisconnect(Session& client, bool notice) {
     search::StopSearchOnDisconnect(client.search);
     client.channels.CloseChannelWindowsSilently();
     if (notice) client.chat.ShowSystemLine(text);
-    client.rt.SetStatusText(0, Format(99, "Disconnected (%s).", s.account().userName.c_str()));
+    client.rt.SetStatusText(0, Fill(99, Tr("Session", "Disconnected (%1)."), s.account().userName));
     client.rt.SetStatusText(1, "");
     ShowHotListOffline(client);
 }

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/my_files.h"
 #include "transfer/download_queue.h"
 
@@ -15,11 +16,11 @@ void RunConnectingDialog(Session& s, std::function<void(Session&)> worker) {
 void GoOnline(Session& c) {
     ConnectingDialogModel& d = c.rt.dialog;
     c.link.EnableServerNotifications();
-    d.SetStatus("Logged in! Sharing Files...");
+    d.SetStatus(Tr("Session", "Logged in! Sharing Files..."));
     library::AnnounceSharedFiles(c.library, true);
     c.rt.SetStatusText(
-        0, Format(99, "Online (%s): Sharing %d files.", c.rt.state.account().userName.c_str(), c.rt.state.sharedFileCount.load()));
-    d.SetStatus("Starting Application!");
+        0, Fill(99, Tr("Session", "Online (%1): Sharing %2 files."), c.rt.state.account().userName, c.rt.state.sharedFileCount.load()));
+    d.SetStatus(Tr("Session", "Starting Application!"));
     transfer::RestartTransfersAfterLogin(c.transfers);
     c.rt.main.SetPagesVisible(true);
     d.PostClose(1);

@@ -1,6 +1,7 @@
 #include "session/upgrade_offer.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "protocol/upgrade_messages.h"
 #include "session/server_disconnect.h"
 #include "session/session.h"
@@ -16,8 +17,8 @@ bool OnUpgradeOffer(Session& c, const std::string& payload) {
         upgrade::UpgradeCheckValue(account.userName, account.password, account.dataPort, account.lineSpeed, kVersionText);
     // Byte for byte: a value that differs only in letter case was not computed from this account.
     if (!offer || !offer->checkValue || *offer->checkValue != expected) {
-        c.rt.ui.ShowAlert(AlertKind::Modal,
-                          Format(511, "A newer version of Tandril is available.  Please get it from %s", c.rt.state.web.download.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("UpgradeOffer", "A newer version of Tandril is available.  Please get it from %1"),
+                                                 c.rt.state.web.download));
         return false;
     }
     ServerDisconnect(c, false);

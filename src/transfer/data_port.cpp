@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "protocol/server_messages.h"
 #include "transfer/download_queue.h"
 #include "transfer/transfers.h"
@@ -34,7 +35,7 @@ void DataPortListener::Run(std::stop_token stop) {
 
 void SetDataPort(Transfers& c, long long port) {
     if (port < 0 || port >= 65535) {
-        c.rt.ui.ShowAlert(AlertKind::Modal, "Invalid data port chosen!");
+        c.rt.ui.ShowAlert(AlertKind::Modal, Tr("Transfers", "Invalid data port chosen!"));
         return;
     }
     c.rt.state.EditAccount()->dataPort = static_cast<int>(port);
@@ -68,7 +69,7 @@ bool StartDataPortListener(Transfers& c) {
         }
     }
     c.rt.state.EditAccount()->dataPort = 0;
-    c.rt.ui.ShowAlert(AlertKind::Modeless, Format(100, "Unable to bind() to port %d! Going into firewall mode.", port));
+    c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(100, Tr("Transfers", "Unable to bind() to port %1! Going into firewall mode."), port));
     return false;
 }
 

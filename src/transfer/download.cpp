@@ -8,6 +8,7 @@
 
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "base/wire_text.h"
 #include "library/my_files.h"
 #include "protocol/peer_messages.h"
@@ -42,7 +43,8 @@ void Fail(Transfers& c, TransferRecord& r) {
 void FailUnreachable(Transfers& c, TransferRecord& r, const std::string& nick, std::uint32_t port) {
     protocol::Send(c.server, protocol::PeerUnreachable{nick, static_cast<int>(port)});
     Fail(c, r);
-    c.rt.ui.ShowAlert(AlertKind::Modeless, Format(200, "User %s is not properly configured. Try again in a few minutes.", nick.c_str()));
+    c.rt.ui.ShowAlert(AlertKind::Modeless,
+                      Fill(200, Tr("Transfers", "User %1 is not properly configured. Try again in a few minutes."), nick));
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ std::string LocalDownloadPath(Transfers& c, const std::string& remoteName) {
 std::string DownloadPathOrAlert(Transfers& c, const std::string& remoteName) {
     std::string path = LocalDownloadPath(c, remoteName);
     if (path.empty())
-        c.rt.ui.ShowAlert(AlertKind::Modeless, Format(800, "Unable to save file %s to %s.", remoteName.c_str(), SaveFolder(c).c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(800, Tr("Transfers", "Unable to save file %1 to %2."), remoteName, SaveFolder(c)));
     return path;
 }
 
@@ -119,7 +121,7 @@ std::optional<FileChoice> ChooseFileName(Transfers& c, const std::string& localP
         if (answer.choice == UiPort::ExistingFile::Overwrite) return FileChoice{ExistingFileAction::Overwrite, localPath};
         const std::string renamed = LocalDownloadPath(c, answer.newName);
         if (!renamed.empty() && !fs::exists(renamed, ec)) return FileChoice{ExistingFileAction::NewName, renamed};
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(400, "File '%s' already exists. Choose another name!", answer.newName.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(400, Tr("Transfers", "File '%1' already exists. Choose another name!"), answer.newName));
     }
 }
 
@@ -143,7 +145,7 @@ void OnDownloadAddress(Transfers& c, const protocol::DownloadAddress& m) {
             SetTransferState(c, lock, *r, TransferState::Error);
             lock.unlock();
             if (c.notice)
-                c.notice(Format(600, "%s: the server says that %s and you are both firewalled.", m.fileName.c_str(), m.user.c_str()));
+                c.notice(Fill(600, Tr("Transfers", "%1: the server says that %2 and you are both firewalled."), m.fileName, m.user));
             StartNextQueuedDownload(c);
             return;
         }
@@ -256,7 +258,7 @@ void DownloadWorker(Transfers& c, TransferRecord& r) {
             RemoveTransfer(c, lock, r);
             lock.unlock();
             StartNextQueuedDownload(c);
-            c.rt.ui.ShowAlert(AlertKind::Modeless, Format(600, "File '%s' has a 0 byte file size!", localPath.c_str()));
+            c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(600, Tr("Transfers", "File '%1' has a 0 byte file size!"), localPath));
             return;
         }
     }
@@ -297,7 +299,7 @@ DownloadFile OpenDownloadFile(Transfers& c, const std::string& localPath, Existi
             platform::UniqueFd(::open(out.path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644));
     }
     if (!out.file.valid())
-        c.rt.ui.ShowAlert(AlertKind::Modeless, Format(800, "Unable to save file %s to %s.", localPath.c_str(), folder.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(800, Tr("Transfers", "Unable to save file %1 to %2."), localPath, folder));
     return out;
 }
 
@@ -351,7 +353,7 @@ void ReceiveFile(Transfers& c, TransferRecord& r, int fd, DownloadFile download)
     if (position >= fileSize && written && !TakeFinalName(c, r, writtenPath, localPath)) {
         written = false;
         const std::string folder = fs::path(localPath).parent_path().string();
-        c.rt.ui.ShowAlert(AlertKind::Modeless, Format(800, "Unable to save file %s to %s.", localPath.c_str(), folder.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(800, Tr("Transfers", "Unable to save file %1 to %2."), localPath, folder));
     }
     if (position >= fileSize && written) return CompleteDownload(c, r);
     endShort();

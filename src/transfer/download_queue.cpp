@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "protocol/server_messages.h"
 #include "transfer/download.h"
 #include "transfer/resume.h"
@@ -128,7 +129,8 @@ void MoveInQueueLocked(Transfers& c, const ListLock& lock, QueueMove move, const
         auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == record; });
         const bool up = move == QueueMove::Up || move == QueueMove::Top;
         if (up ? at == list.begin() : std::next(at) == list.end()) {
-            alerts.push_back(up ? "File is already at the top of the queue!" : "File is already at the bottom of the queue!");
+            alerts.push_back(up ? QT_TRANSLATE_NOOP("Transfers", "File is already at the top of the queue!")
+                                : QT_TRANSLATE_NOOP("Transfers", "File is already at the bottom of the queue!"));
             continue;
         }
         auto to = move == QueueMove::Up     ? std::prev(at)
@@ -152,7 +154,7 @@ void MoveInQueue(Transfers& c, QueueMove move, const std::vector<std::uint32_t>&
         ListLock lock = c.lists.Take(false);
         MoveInQueueLocked(c, lock, move, rowIds, alerts);
     }
-    for (const char* text : alerts) c.rt.ui.ShowAlert(AlertKind::Modal, text);
+    for (const char* text : alerts) c.rt.ui.ShowAlert(AlertKind::Modal, QCoreApplication::translate("Transfers", text).toStdString());
 }
 
 void TimeoutSweep(Transfers& c) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "base/wire_text.h"
 #include "link/proxy_client.h"
 #include "protocol/peer_messages.h"
@@ -174,7 +175,7 @@ void PushReceiver(Transfers& c, int fd, const std::string& rest) {
     };
     if (header->size == 0) {
         fail();
-        c.rt.ui.ShowAlert(AlertKind::Modeless, Format(600, "FileName '%s' has a 0 byte file size!", localPath.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(600, Tr("Transfers", "FileName '%1' has a 0 byte file size!"), localPath));
         return;
     }
     std::uint32_t offset = 0;

@@ -11,6 +11,7 @@
 
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "library/audio_data_start.h"
 #include "protocol/peer_messages.h"
 #include "transfer/download.h"
@@ -114,7 +115,7 @@ bool Reachable(Transfers& c, const TransferRecord& source) {
 }
 
 std::string SkippedText(const TransferRecord& r, const TransferRecord& source) {
-    return Format(600, "%s: %s is firewalled, as you are; that source is skipped.", BaseName(r.localPath).c_str(), source.nick.c_str());
+    return Fill(600, Tr("Transfers", "%1: %2 is firewalled, as you are; that source is skipped."), BaseName(r.localPath), source.nick);
 }
 
 // From the source at `from` on, the first one that can be reached becomes the current one and is

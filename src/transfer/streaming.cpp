@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "platform/socket.h"
 #include "player/engine_codes.h"
 #include "player/player.h"
@@ -96,13 +97,13 @@ void StreamToPlayer(Transfers& c, TransferRecord& r, int fd) {
     std::shared_ptr<player::StreamDecoder> decoder;
     if (player) decoder = player->CreateStreamDecoder(error);
     if (!decoder) {
-        c.rt.ui.ShowAlert(AlertKind::Modeless, "Unable to stream file!");
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Tr("Transfers", "Unable to stream file!"));
         SetTransferStateUnlocked(c, r, TransferState::Connecting);
         return;
     }
     if (const int code = decoder->Start(); code != player::kEngineOk) {
         decoder->Stop();
-        c.rt.ui.ShowAlert(AlertKind::Modeless, "Failed to stream specified file!");
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Tr("Transfers", "Failed to stream specified file!"));
         SetTransferStateUnlocked(c, r, TransferState::Connecting);
         return;
     }
@@ -155,7 +156,7 @@ void StreamToPlayer(Transfers& c, TransferRecord& r, int fd) {
         decoder->Stop();
     }
     if (!engineError.empty())
-        c.rt.ui.ShowAlert(AlertKind::Modeless, Format(600, "Unable to stream specified file: %s", engineError.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(600, Tr("Transfers", "Unable to stream specified file: %1"), engineError));
     {
         ListLock lock = c.lists.Take(false);
         if (remove) {

@@ -4,6 +4,7 @@
 
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::transfer {
 
@@ -43,7 +44,8 @@ bool UpdateTransferProgress(TransferRecord& r, std::int64_t now, ProgressCells& 
     if (r.streaming || now - r.lastUpdate < 2) return true;
     r.lastUpdate = now;
     if (r.state != TransferState::Transferring) return true;
-    cells.size = GroupThousands(std::to_string(r.position)) + " of " + GroupThousands(std::to_string(r.fileSize));
+    cells.size =
+        Fill(128, Tr("Transfers", "%1 of %2"), GroupThousands(std::to_string(r.position)), GroupThousands(std::to_string(r.fileSize)));
     cells.speed = LineSpeedName(static_cast<int>(r.peerLineSpeed));
     AddRateSample(r, now);
     const double rate = TransferRate(r);
@@ -53,7 +55,7 @@ bool UpdateTransferProgress(TransferRecord& r, std::int64_t now, ProgressCells& 
         r.idleUpdates = 0;
     }
     if (rate != 0) {
-        cells.rate = Format(32, "%.2f k/s", rate);
+        cells.rate = Fill(32, Tr("Transfers", "%1 k/s"), Format(32, "%.2f", rate));
         const double left = (static_cast<double>(r.fileSize) - static_cast<double>(r.position)) * 0.001 / rate;
         cells.timeLeft = TimeLeftText(static_cast<std::int64_t>(left));
     } else if (r.sampleCount >= 2) {
@@ -61,7 +63,7 @@ bool UpdateTransferProgress(TransferRecord& r, std::int64_t now, ProgressCells& 
         cells.rate = "--";
         cells.timeLeft = "--";
     } else {
-        cells.rate = Format(32, "%.2f k/s", rate);  // not measured yet
+        cells.rate = Fill(32, Tr("Transfers", "%1 k/s"), Format(32, "%.2f", rate));  // not measured yet
     }
     return true;
 }

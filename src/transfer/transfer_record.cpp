@@ -1,6 +1,7 @@
 #include "transfer/transfer_record.h"
 
 #include "base/text.h"
+#include "base/translate.h"
 
 namespace tandril::transfer {
 
@@ -21,15 +22,19 @@ bool IsTransferFinished(const TransferRecord& r) {
 }
 
 std::string TransferStatusText(const TransferRecord& r, TransferState state, bool outbound) {
-    if (state == TransferState::Error && r.state == TransferState::Resuming && r.sources.empty()) return "Indisponible";
-    if (state == TransferState::Error && r.timedOut) return "Timed out!";
-    if (state == TransferState::Connecting && outbound) return "Attente...";
-    if (state == TransferState::Transferring && outbound) return "Trans. en cours";
-    if (state == TransferState::Transferring && r.streaming) return "Streaming...";
-    static const char* const kTexts[] = {"Erreur Transf.!", "Connexion....", "Téléchargement", "File Complete!",
-                                         "Resuming...",     "Annulé ! ",     "Queued...",      "Remotely Queued..."};
+    if (state == TransferState::Error && r.state == TransferState::Resuming && r.sources.empty())
+        return Tr("TransferStatus", "Indisponible");
+    if (state == TransferState::Error && r.timedOut) return Tr("TransferStatus", "Timed out!");
+    if (state == TransferState::Connecting && outbound) return Tr("TransferStatus", "Attente...");
+    if (state == TransferState::Transferring && outbound) return Tr("TransferStatus", "Trans. en cours");
+    if (state == TransferState::Transferring && r.streaming) return Tr("TransferStatus", "Streaming...");
+    static const char* const kTexts[] = {
+        QT_TRANSLATE_NOOP("TransferStatus", "Erreur Transf.!"), QT_TRANSLATE_NOOP("TransferStatus", "Connexion...."),
+        QT_TRANSLATE_NOOP("TransferStatus", "Téléchargement"),  QT_TRANSLATE_NOOP("TransferStatus", "File Complete!"),
+        QT_TRANSLATE_NOOP("TransferStatus", "Resuming..."),     QT_TRANSLATE_NOOP("TransferStatus", "Annulé ! "),
+        QT_TRANSLATE_NOOP("TransferStatus", "Queued..."),       QT_TRANSLATE_NOOP("TransferStatus", "Remotely Queued...")};
     const auto code = static_cast<std::uint32_t>(state);
-    return code < std::size(kTexts) ? kTexts[code] : "Connexion....";
+    return QCoreApplication::translate("TransferStatus", code < std::size(kTexts) ? kTexts[code] : kTexts[1]).toStdString();
 }
 
 void AddRateSample(TransferRecord& r, std::int64_t now) {

@@ -4,6 +4,7 @@
 
 #include "base/line_speed.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "protocol/server_messages.h"
 #include "transfer/data_port.h"
 #include "transfer/download_queue.h"
@@ -116,8 +117,8 @@ TransferRecord& AddTransfer(Transfers& c, const ListLock& lock, std::unique_ptr<
 }
 
 void ShowTransferCounters(Transfers& c) {
-    c.view.SetInfo(Format(64, "Inbound Transfers:    %d", c.rt.state.Downloads()),
-                   Format(64, "Outbound Transfers:    %d", c.rt.state.Uploads()));
+    c.view.SetInfo(Fill(64, Tr("Transfers", "Inbound Transfers:    %1"), c.rt.state.Downloads()),
+                   Fill(64, Tr("Transfers", "Outbound Transfers:    %1"), c.rt.state.Uploads()));
 }
 
 void TakeDownloadSlot(Transfers& c, Outbox& out) {

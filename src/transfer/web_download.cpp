@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/translate.h"
 #include "link/proxy_client.h"
 #include "platform/socket.h"
 #include "transfer/download.h"
@@ -121,7 +122,7 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
         // No file of this size can be announced or resumed: nothing is kept.
         std::error_code ec;
         fs::remove(writtenPath, ec);
-        return Fail(c, r, Format(60, "Erreur: plus de %u octets", c.webBodyLimit));
+        return Fail(c, r, Fill(60, Tr("Transfers", "Erreur: plus de %1 octets"), c.webBodyLimit));
     }
     // Without a size from the server or the result, the end of the connection ends the file.
     const std::uint32_t expected = sizeKnown ? fileSize : position;
@@ -131,8 +132,8 @@ void ReceiveBody(Transfers& c, TransferRecord& r, int fd, const std::string& sta
     }
     const bool complete = written && expected > 0 && position >= expected;
     if (complete && !TakeFinalName(c, r, writtenPath, localPath)) {
-        c.rt.ui.ShowAlert(AlertKind::Modeless,
-                          Format(800, "Unable to save file %s to %s.", localPath.c_str(), fs::path(localPath).parent_path().c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modeless, Fill(800, Tr("Transfers", "Unable to save file %1 to %2."), localPath,
+                                                    fs::path(localPath).parent_path().string()));
     } else if (complete) {
         return CompleteDownload(c, r);
     }
@@ -236,7 +237,7 @@ void WebFetchWorker(Transfers& c, TransferRecord& r) {
     auto address = c.rt.ResolveHostBlocking(web->host);
     if (!address) {
         Fail(c, r);
-        c.rt.ui.ShowAlert(AlertKind::Modal, Format(400, "Unable to resolve address: %s", web->host.c_str()));
+        c.rt.ui.ShowAlert(AlertKind::Modal, Fill(400, Tr("Transfers", "Unable to resolve address: %1"), web->host));
         return;
     }
     link::ProxyOutcome connection = link::ConnectThroughProxy(c.rt, {*address, c.webPort}, true);
@@ -251,7 +252,7 @@ void WebFetchWorker(Transfers& c, TransferRecord& r) {
     const WebResponseHead head = ParseResponseHead(*lines);
     // An error page is no music file: nothing is saved, and the row says what the server said.
     if (head.status < 200 || head.status > 299) {
-        return Fail(c, r, head.status == 0 ? std::string("Erreur HTTP") : CutText("Erreur HTTP " + head.statusText, 60));
+        return Fail(c, r, head.status == 0 ? Tr("Transfers", "Erreur HTTP") : Fill(60, Tr("Transfers", "Erreur HTTP %1"), head.statusText));
     }
     if (head.contentLength) {
         ListLock lock = c.lists.Take(false);

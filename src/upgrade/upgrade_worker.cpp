@@ -9,6 +9,7 @@
 #include "base/runtime.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/translate.h"
 #include "platform/atomic_file.h"
 #include "platform/unique_fd.h"
 #include "upgrade/http_get.h"
@@ -19,8 +20,8 @@ namespace tandril::upgrade {
 namespace {
 
 constexpr std::size_t kMaxSignatureFile = 4096;
-constexpr const char* kConnectFailed = "Error while auto upgrading.  Please restart your client.";
-constexpr const char* kFailed = "Auto Upgrading Failed!!";
+constexpr const char* kConnectFailed = QT_TRANSLATE_NOOP("Upgrade", "Error while auto upgrading.  Please restart your client.");
+constexpr const char* kFailed = QT_TRANSLATE_NOOP("Upgrade", "Auto Upgrading Failed!!");
 
 bool LaunchDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
     QStringList args;
@@ -57,34 +58,34 @@ struct Run {
     void RefuseAndExit(const std::string& reason) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
-        rt.ui.ShowAlert(AlertKind::Modal, std::string(kFailed) + "\n" + reason);
+        rt.ui.ShowAlert(AlertKind::Modal, Tr("Upgrade", kFailed) + "\n" + reason);
         rt.dialog.PostClose(0);
         rt.RequestApplicationExit();
     }
     // Any other reason not to run what arrived: nothing runs, the file goes, the client stays
     // offline and running.
-    void Refuse(const std::string& reason) { EndOffline(std::string(kFailed) + "\n" + reason); }
+    void Refuse(const std::string& reason) { EndOffline(Tr("Upgrade", kFailed) + "\n" + reason); }
     // The client quits or the user cancelled the dialog (which closed it): only the file goes.
     void Drop() {
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
     std::string ObtainLatestText() const {
-        return Format(511, "Unable to auto upgrade.  Please obtain the latest version of the client from %s",
-                      rt.state.web.download.c_str());
+        return Fill(511, Tr("Upgrade", "Unable to auto upgrade.  Please obtain the latest version of the client from %1"),
+                    rt.state.web.download);
     }
 };
 
 std::string OutcomeReason(const HttpResult& r, std::uint64_t maxSize) {
     switch (r.outcome) {
         case HttpResult::Outcome::SinkFailed:
-            return "The new program could not be written to disk.";
+            return Tr("Upgrade", "The new program could not be written to disk.");
         case HttpResult::Outcome::TooLarge:
-            return Format(255, "The new program is larger than %llu bytes.", static_cast<unsigned long long>(maxSize));
+            return Fill(255, Tr("Upgrade", "The new program is larger than %1 bytes."), static_cast<unsigned long long>(maxSize));
         case HttpResult::Outcome::Stalled:
-            return "The server stopped sending.";
+            return Tr("Upgrade", "The server stopped sending.");
         default:
-            return "The connection failed.";
+            return Tr("Upgrade", "The connection failed.");
     }
 }
 
@@ -131,9 +132,9 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
         rt.dialog.PostClose(0);
         return;
     }
-    rt.dialog.SetStatus("Auto Upgrading Client...");
+    rt.dialog.SetStatus(Tr("Upgrade", "Auto Upgrading Client..."));
     rt.dialog.SetSecondLine(Format(255, "(%s) => (%s)", kVersionText, offer.version.c_str()));
-    rt.SetStatusText(0, Format(255, "Auto Upgrading to %s.", offer.version.c_str()));
+    rt.SetStatusText(0, Fill(255, Tr("Upgrade", "Auto Upgrading to %1."), offer.version));
 
     // A name that does not resolve is tried again, but not for ever.
     std::optional<std::uint32_t> address;
@@ -141,13 +142,13 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     for (int attempt = 1; attempt <= setup.maxLookupAttempts && !stopAsked(); ++attempt) {
         address = rt.ResolveHostBlocking(where.host);
         if (address) break;
-        rt.ui.ShowAlert(AlertKind::Modal, Format(511, "Unable to resolve address: %s", where.host.c_str()));
+        rt.ui.ShowAlert(AlertKind::Modal, Fill(511, Tr("Upgrade", "Unable to resolve address: %1"), where.host));
         if (attempt < setup.maxLookupAttempts) rt.Sleep(setup.lookupRetryDelay);
     }
     if (stopAsked()) return run.Clear();
     if (!address) {
         run.Clear();
-        run.EndOffline(kConnectFailed);
+        run.EndOffline(Tr("Upgrade", kConnectFailed));
         return;
     }
     HttpRequest request{
@@ -159,7 +160,7 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     platform::UniqueFd out(::open(run.file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out.valid()) {
         run.Clear();
-        run.EndOffline(kConnectFailed);
+        run.EndOffline(Tr("Upgrade", kConnectFailed));
         return;
     }
     rt.dialog.SetProgress(0, 100);
@@ -174,9 +175,9 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     auto progress = [&rt](std::uint64_t received, std::optional<std::int64_t> expected) {
         if (expected && *expected > 0) {
             rt.dialog.SetProgress(static_cast<int>(received * 100 / static_cast<std::uint64_t>(*expected)), 100);
-            rt.SetStatusText(1, Format(99, "Read %d of %d bytes.", static_cast<int>(received), static_cast<int>(*expected)));
+            rt.SetStatusText(1, Fill(99, Tr("Upgrade", "Read %1 of %2 bytes."), static_cast<int>(received), static_cast<int>(*expected)));
         } else {
-            rt.SetStatusText(1, Format(99, "Read %d bytes.", static_cast<int>(received)));
+            rt.SetStatusText(1, Fill(99, Tr("Upgrade", "Read %1 bytes."), static_cast<int>(received)));
         }
     };
     HttpResult body = HttpGetBlocking(rt, request, sink, progress);
@@ -184,7 +185,7 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     run.Clear();
 
     if (body.outcome == HttpResult::Outcome::Stopped) return run.Drop();
-    if (body.outcome == HttpResult::Outcome::ConnectFailed) return run.EndOffline(kConnectFailed);
+    if (body.outcome == HttpResult::Outcome::ConnectFailed) return run.EndOffline(Tr("Upgrade", kConnectFailed));
     // No head, a head that never ends or a server silent before its end: no length is known.
     if (!body.headComplete) return run.EndOffline(run.ObtainLatestText());
     // More than this client takes is its own refusal, not a body cut short.
@@ -192,12 +193,12 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     // A body that is not the length its head announced ends the client; every other refusal
     // leaves it running, offline.
     if (body.expectedLength && static_cast<std::int64_t>(body.received) != *body.expectedLength) {
-        return run.RefuseAndExit(Format(255, "Read %llu of %lld bytes.", static_cast<unsigned long long>(body.received),
-                                        static_cast<long long>(*body.expectedLength)));
+        return run.RefuseAndExit(Fill(255, Tr("Upgrade", "Read %1 of %2 bytes."), static_cast<unsigned long long>(body.received),
+                                      static_cast<long long>(*body.expectedLength)));
     }
     if (body.outcome != HttpResult::Outcome::Complete) return run.Refuse(OutcomeReason(body, setup.maxProgramSize));
-    if (!closed) return run.Refuse("The new program could not be written to disk.");
-    if (!body.Success()) return run.Refuse(Format(255, "The server answered \"%s\".", body.statusLine.c_str()));
+    if (!closed) return run.Refuse(Tr("Upgrade", "The new program could not be written to disk."));
+    if (!body.Success()) return run.Refuse(Fill(255, Tr("Upgrade", "The server answered \"%1\"."), body.statusLine));
 
     // The signature, from the same host.
     std::string signature;
@@ -211,18 +212,18 @@ void UpgradeWorker(Runtime& rt, const UpgradeSetup& setup, const protocol::Upgra
     if (sig.outcome == HttpResult::Outcome::Stopped) return run.Drop();
     if (sig.outcome != HttpResult::Outcome::Complete || !sig.Success() ||
         (sig.expectedLength && static_cast<std::int64_t>(sig.received) != *sig.expectedLength)) {
-        return run.Refuse("The new program has no signature.");
+        return run.Refuse(Tr("Upgrade", "The new program has no signature."));
     }
     auto program = platform::ReadWholeFile(run.file);
     if (!program || !VerifyUpgradeSignature(setup.publicKeyPem, *program, signature)) {
-        return run.Refuse("The new program's signature is not valid.");
+        return run.Refuse(Tr("Upgrade", "The new program's signature is not valid."));
     }
     std::filesystem::permissions(run.file, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    if (ec) return run.Refuse("The new program could not be made executable.");
+    if (ec) return run.Refuse(Tr("Upgrade", "The new program could not be made executable."));
 
     const std::filesystem::path own = setup.programPath.empty() ? OwnProgram() : setup.programPath;
     const auto& launch = setup.launch ? setup.launch : LaunchDetached;
-    if (!launch(run.file, {"UPGRADE", own.string()})) return run.Refuse("The new program could not be started.");
+    if (!launch(run.file, {"UPGRADE", own.string()})) return run.Refuse(Tr("Upgrade", "The new program could not be started."));
     // The new program ends this instance and takes the place of its program file.
 }
 
