@@ -13,6 +13,7 @@
 #include "gui/main_window.h"
 #include "gui/proxy_dialog.h"
 #include "gui/qt_ui_port.h"
+#include "mpris/mpris_service.h"
 
 using namespace tandril;
 
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
         QObject::connect(&client.dialog, &ConnectingDialogModel::closed, &window, shoot);
         QObject::connect(&client.dialog, &ConnectingDialogModel::buttonTextChanged, &window, shoot);
     }
+    // Media keys and the desktop's media controls; a desktop without a session bus has none.
+    mpris::MprisService mpris(client.panel, &client.titles);
+    mpris.Register(QStringLiteral("tandril"));
+    QObject::connect(&mpris, &mpris::MprisService::raiseRequested, &client, &Client::raiseRequested);
+    QObject::connect(&mpris, &mpris::MprisService::quitRequested, &client, [&client] { ExitApplication(client); });
     window.ShowWithSavedPlacement();
     return RunClient(client, options.arguments);
 }
