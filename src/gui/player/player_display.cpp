@@ -66,13 +66,16 @@ void PlayerDisplay::paintEvent(QPaintEvent*) {
     const QString total = total_.isEmpty() ? QString() : QStringLiteral(" / ") + total_;
     const int totalWidth = total.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(total);
     const int left = std::max(0, (width() - elapsedWidth - totalWidth) / 2);
+    // Both on the large digits' baseline, the pair centred in the lower part.
+    const QFontMetrics lcdMetrics(lcd);
+    const int baseline = timeRect.top() + (timeRect.height() + lcdMetrics.ascent() - lcdMetrics.descent()) / 2;
     p.setFont(lcd);
     p.setPen(QColor(50, 50, 250));
-    p.drawText(QRect(left, timeRect.top(), elapsedWidth, timeRect.height()), Qt::AlignVCenter | Qt::AlignLeft, elapsed_);
+    p.drawText(QPoint(left, baseline), elapsed_);
     if (!total.isEmpty()) {
         p.setFont(small);
         p.setPen(QColor(110, 110, 230));
-        p.drawText(QRect(left + elapsedWidth, timeRect.top(), totalWidth, timeRect.height() - 6), Qt::AlignBottom | Qt::AlignLeft, total);
+        p.drawText(QPoint(left + elapsedWidth, baseline), total);
     }
 }
 
