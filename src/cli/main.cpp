@@ -39,32 +39,30 @@ int main(int argc, char** argv) {
         return cli::PlayPlaylistHeadless(*list, ExtraOption(options, "sink").value_or(""), ui);
     }
     int exitCode = 0;
-    auto profile =
-        PrepareStart(options,
-                     "usage: tandril-cli [--profile DIR] [--redirector HOST[:PORT]] [--fallback-redirector HOST]\n"
-                     "                   [--answer=yes|no|cancel] [--terms=yes|no] [--exit-after-startup]\n"
-                     "                   [--user=NAME --password=PW [--line-speed=0..10] [--data-port=PORT]\n"
-                     "                    [--share=DIR[:DIR...]] [--save=DIR]]\n"
-                     "                   [--search=WORDS [--download=N [--wait=SECONDS] | --stream=N] [--serve]]\n"
-                     "                   [--join=CHANNEL] [--message=USER:TEXT] [--play=FILE] [--playlist=FILE] [--browse=USER]\n"
-                     "                   [--sink=pulse|null|clock|wav:PATH] [--resume]\n"
-                     "                   [-P LINK | UPGRADE PATH | LINK]\n"
-                     "Without --search it stays online, serving uploads, until interrupted. A download\n"
-                     "that gets no data for --wait seconds (120 by default) is given up (exit code 4),\n"
-                     "whether it waits for an answer, in a queue or in the middle of the file. With\n"
-                     "--join the channel's lines are printed and each line of standard input is said there.\n"
-                     "--message sends USER a private message once online; private messages received\n"
-                     "are printed.\n"
-                     "Exit codes: 0 done, 1 start-up failed, 2 usage, 3 nothing found (or no result N),\n"
-                     "            4 download failed, 5 could not get online, 6 did not play.\n"
-                     "--play plays one file and ends; --stream plays result N while it downloads.\n"
-                     "--playlist offers the playlist to the desktop's media controls and plays as they ask,\n"
-                     "until they ask it to quit.\n"
-                     "--browse prints the files USER shares and ends (3 when there are none, 4 when\n"
-                     "the list could not be had).\n"
+    auto profile = PrepareStart(options,
+                                "usage: tandril-cli [--profile DIR] [--redirector HOST[:PORT]] [--fallback-redirector HOST]\n"
+                                "                   [--answer=yes|no|cancel] [--terms=yes|no] [--exit-after-startup]\n"
+                                "                   [--user=NAME --password=PW [--line-speed=0..10] [--data-port=PORT]\n"
+                                "                    [--share=DIR[:DIR...]] [--save=DIR]]\n"
+                                "                   [--search=WORDS [--download=N [--wait=SECONDS] | --stream=N] [--serve]]\n"
+                                "                   [--join=CHANNEL] [--message=USER:TEXT] [--play=FILE] [--browse=USER]\n"
+                                "                   [--sink=pulse|null|clock|wav:PATH] [--resume] [--playlist=FILE]\n"
+                                "                   [-P LINK | UPGRADE PATH | LINK]\n"
+                                "Without --search it stays online, serving uploads, until interrupted. A download\n"
+                                "that gets no data for --wait seconds (120 by default) is given up (exit code 4),\n"
+                                "whether it waits for an answer, in a queue or in the middle of the file. With\n"
+                                "--join the channel's lines are printed and each line of standard input is said there.\n"
+                                "--message sends USER a private message once online; private messages received\n"
+                                "are printed.\n"
+                                "Exit codes: 0 done, 1 start-up failed, 2 usage, 3 nothing found (or no result N),\n"
+                                "            4 download failed, 5 could not get online, 6 did not play.\n"
+                                "--play plays one file and ends; --stream plays result N while it downloads.\n"
+                                "--playlist offers FILE to the desktop's media controls until they ask it to quit.\n"
+                                "--browse prints the files USER shares and ends (3 when there are none, 4 when\n"
+                                "the list could not be had).\n"
 
-                     "--resume resumes every file listed in resume.dat, prints how each ended, and ends.\n",
-                     exitCode);
+                                "--resume resumes every file listed in resume.dat, prints how each ended, and ends.\n",
+                                exitCode);
     if (!profile) return exitCode;
 
     QCoreApplication app(argc, argv);
