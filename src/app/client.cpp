@@ -31,6 +31,7 @@ Client::Client(UiPort& uiPort, ClientOptions options)
       library(rt, link),
       transfers(rt, link, library),
       search(rt, link),
+      titles(rt.gui),
       panel(rt, player),
       hotList(schemes),
       userInfo(schemes),

@@ -23,6 +23,7 @@
 #include "player/audio_sink.h"
 #include "player/player.h"
 #include "playlist/player_panel.h"
+#include "playlist/track_titles.h"
 #include "search/search_session.h"
 #include "session/session.h"
 #include "transfer/transfers.h"
@@ -69,6 +70,8 @@ public:
     library::Library library;
     transfer::Transfers transfers;
     search::SearchSession search;
+    // The tags of the files the lists show and the player plays, read on a worker of its own.
+    playlist::TrackTitles titles;
     playlist::PlayerPanel panel;
     chat::HotList hotList;
     chat::UserInfoWindows userInfo;

@@ -10,6 +10,7 @@
 #include "cli/channel_chat.h"
 #include "cli/cli_session.h"
 #include "cli/play_file.h"
+#include "cli/play_playlist.h"
 #include "cli/private_messages.h"
 #include "cli/progress_line.h"
 #include "cli/resume_files.h"
@@ -26,10 +27,16 @@ int main(int argc, char** argv) {
                                                                 "save",       "search",    "download",
                                                                 "serve",      "stream",    "play",
                                                                 "sink",       "wait",      "join",
-                                                                "message",    "browse",    "resume"});
+                                                                "message",    "browse",    "resume",
+                                                                "playlist"});
     if (auto play = ExtraOption(options, "play"); play && options.error.empty()) {
         cli::TerminalUi ui(Answer::Yes, true);
         return cli::PlayFileHeadless(*play, ExtraOption(options, "sink").value_or(""), ui);
+    }
+    if (auto list = ExtraOption(options, "playlist"); list && options.error.empty()) {
+        QCoreApplication app(argc, argv);
+        cli::TerminalUi ui(Answer::Yes, true);
+        return cli::PlayPlaylistHeadless(*list, ExtraOption(options, "sink").value_or(""), ui);
     }
     int exitCode = 0;
     auto profile = PrepareStart(options,
@@ -39,7 +46,7 @@ int main(int argc, char** argv) {
                                 "                    [--share=DIR[:DIR...]] [--save=DIR]]\n"
                                 "                   [--search=WORDS [--download=N [--wait=SECONDS] | --stream=N] [--serve]]\n"
                                 "                   [--join=CHANNEL] [--message=USER:TEXT] [--play=FILE] [--browse=USER]\n"
-                                "                   [--sink=pulse|null|wav:PATH] [--resume]\n"
+                                "                   [--sink=pulse|null|clock|wav:PATH] [--resume] [--playlist=FILE]\n"
                                 "                   [-P LINK | UPGRADE PATH | LINK]\n"
                                 "Without --search it stays online, serving uploads, until interrupted. A download\n"
                                 "that gets no data for --wait seconds (120 by default) is given up (exit code 4),\n"
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
                                 "Exit codes: 0 done, 1 start-up failed, 2 usage, 3 nothing found (or no result N),\n"
                                 "            4 download failed, 5 could not get online, 6 did not play.\n"
                                 "--play plays one file and ends; --stream plays result N while it downloads.\n"
+                                "--playlist offers FILE to the desktop's media controls until they ask it to quit.\n"
                                 "--browse prints the files USER shares and ends (3 when there are none, 4 when\n"
                                 "the list could not be had).\n"
 
@@ -68,7 +76,7 @@ int main(int argc, char** argv) {
     if (auto sink = player::SinkFactoryFor(ExtraOption(options, "sink").value_or(""))) {
         clientOptions.sink = *sink;
     } else {
-        ui.Print("--sink: pulse, null or wav:PATH");
+        ui.Print("--sink: pulse, null, clock or wav:PATH");
         return cli::kUsage;
     }
     Client client(ui, clientOptions);

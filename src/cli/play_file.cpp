@@ -18,7 +18,7 @@ namespace tandril::cli {
 int PlayFileHeadless(const std::string& path, const std::string& sinkChoice, TerminalUi& ui) {
     auto sink = player::SinkFactoryFor(sinkChoice);
     if (!sink) {
-        ui.Print("--sink: pulse, null or wav:PATH");
+        ui.Print("--sink: pulse, null, clock or wav:PATH");
         return kUsage;
     }
     if (playlist::RouteFor(path, "Internal") == playlist::PlayerRoute::kNothing) {

@@ -17,6 +17,7 @@
 #include "gui/qt_ui_port.h"
 #include "i18n/language.h"
 #include "i18n/translators.h"
+#include "mpris/mpris_service.h"
 
 using namespace tandril;
 
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
         QObject::connect(&client.dialog, &ConnectingDialogModel::closed, &window, shoot);
         QObject::connect(&client.dialog, &ConnectingDialogModel::buttonTextChanged, &window, shoot);
     }
+    // Media keys and the desktop's media controls; a desktop without a session bus has none.
+    mpris::MprisService mpris(client.panel, &client.titles);
+    mpris.Register(QStringLiteral("tandril"));
+    QObject::connect(&mpris, &mpris::MprisService::raiseRequested, &client, &Client::raiseRequested);
+    QObject::connect(&mpris, &mpris::MprisService::quitRequested, &client, [&client] { ExitApplication(client); });
     window.ShowWithSavedPlacement();
     return RunClient(client, options.arguments);
 }

@@ -36,6 +36,9 @@ public:
     virtual bool Drain() = 0;
     // Paused output keeps what was written and goes silent at once; a Write waits until resumed.
     virtual void SetPaused(bool paused) = 0;
+    // Drops what was written and not heard yet (a seek: the old place must not play on). Called by
+    // the writing thread between two Writes.
+    virtual void Flush() {}
     // Silences the output at once and makes every blocked and later Write and Drain return false.
     virtual void Abort() = 0;
     // Releases the device (what is still buffered is dropped). Safe to call twice.

@@ -3,7 +3,9 @@
 // A decoder is used by one thread at a time (the player hands it from the caller to its engine
 // thread once, before that thread starts).
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ public:
     virtual std::string LastErrorText() const = 0;
     // Makes a Decode blocked in reading its input return soon (kEngineStopped). Any thread.
     virtual void Interrupt() {}
+    // Moves the next Decode to `position` from the start (past the end: to the end); the time it
+    // lands on, or nullopt when the stream cannot seek (a fed stream) or the seek failed, in which
+    // case decoding goes on where it was. The decoding thread only.
+    virtual std::optional<std::chrono::milliseconds> Seek(std::chrono::milliseconds) { return std::nullopt; }
 };
 
 }  // namespace tandril::player

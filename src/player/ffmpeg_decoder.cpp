@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
+#include <libavutil/mathematics.h>
 #include <libswresample/swresample.h>
 }
 
@@ -111,7 +112,30 @@ bool FfmpegDecoder::Open(const std::filesystem::path& path) {
     info_.bitrateKbps = static_cast<int>(std::max<int64_t>(0, (bitRate + 500) / 1000));
     info_.sampleRate = codec_->sample_rate;
     info_.channels = inChannels;
+    const AVStream* stream = container_->streams[streamIndex_];
+    if (container_->duration > 0) {
+        info_.lengthMs = av_rescale(container_->duration, 1000, AV_TIME_BASE);
+    } else if (stream->duration > 0) {
+        info_.lengthMs = av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000});
+    }
     return true;
+}
+
+std::optional<std::chrono::milliseconds> FfmpegDecoder::Seek(std::chrono::milliseconds position) {
+    if (!codec_) return std::nullopt;
+    int64_t ms = std::max<int64_t>(0, position.count());
+    if (info_.lengthMs > 0) ms = std::min(ms, info_.lengthMs);
+    const AVStream* stream = container_->streams[streamIndex_];
+    const int64_t target = av_rescale_q(ms, AVRational{1, 1000}, stream->time_base);
+    // Backward: the packet that holds the target, not the one after it.
+    if (int rc = av_seek_frame(container_, streamIndex_, target, AVSEEK_FLAG_BACKWARD); rc < 0) {
+        Fail(rc);
+        return std::nullopt;
+    }
+    avcodec_flush_buffers(codec_);
+    draining_ = false;
+    badPacketsInARow_ = 0;
+    return std::chrono::milliseconds(ms);
 }
 
 int FfmpegDecoder::Fail(int averror) {

@@ -29,6 +29,7 @@ public:
     StreamInfo Info() const override { return info_; }
     std::string LastErrorText() const override { return lastError_; }
     void Interrupt() override { interrupted_ = true; }
+    std::optional<std::chrono::milliseconds> Seek(std::chrono::milliseconds position) override;
 
 private:
     FfmpegDecoder() = default;

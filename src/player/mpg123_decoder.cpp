@@ -2,6 +2,8 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -122,6 +124,24 @@ void Mpg123Decoder::UpdateInfo() {
     // Every frame of a stream holds the same number of samples, so the mean of the frames'
     // bitrates is the stream's average bitrate.
     info_.bitrateKbps = info_.variableBitrate ? static_cast<int>((bitrateSum_ + framesSeen_ / 2) / framesSeen_) : frame.bitrate;
+    // A file's length comes from its LAME/Xing header when it has one, else from its size and the
+    // first frames' bitrate; a fed stream has no end to measure.
+    if (!feed_ && frame.rate > 0) {
+        const off_t samples = mpg123_length(handle_);
+        if (samples > 0) info_.lengthMs = static_cast<int64_t>(samples) * 1000 / frame.rate;
+    }
+}
+
+std::optional<std::chrono::milliseconds> Mpg123Decoder::Seek(std::chrono::milliseconds position) {
+    if (!handle_ || feed_ || format_.sampleRate <= 0) return std::nullopt;
+    int64_t ms = std::max<int64_t>(0, position.count());
+    if (info_.lengthMs > 0) ms = std::min(ms, info_.lengthMs);
+    const off_t reached = mpg123_seek(handle_, static_cast<off_t>(ms * format_.sampleRate / 1000), SEEK_SET);
+    if (reached < 0) {
+        lastError_ = mpg123_strerror(handle_);
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(static_cast<int64_t>(reached) * 1000 / format_.sampleRate);
 }
 
 int Mpg123Decoder::Decode(std::vector<int16_t>& pcm) {

@@ -32,6 +32,7 @@ public:
     AudioFormat Format() const override { return format_; }
     StreamInfo Info() const override { return info_; }
     std::string LastErrorText() const override { return lastError_; }
+    std::optional<std::chrono::milliseconds> Seek(std::chrono::milliseconds position) override;
 
 private:
     Mpg123Decoder() = default;

@@ -30,8 +30,10 @@ int PlaybackControl::Deliver(std::vector<int16_t>& pcm, const AudioFormat& forma
     {
         // Waits for the user: Resume and Stop both end it.
         std::unique_lock lock(mutex_);
-        resumed_.wait(lock, [&] { return !paused_ || stop_; });
+        resumed_.wait(lock, [&] { return !paused_ || stop_ || seek_; });
         if (stop_) return kEngineStopped;
+        // Decoded before the seek: not to be heard.
+        if (seek_) return kEngineOk;
     }
     if (pcm.empty()) return kEngineOk;
     if (!format.Valid() || pcm.size() % format.channels != 0) return kEngineDecodeError;
@@ -49,6 +51,38 @@ int PlaybackControl::Deliver(std::vector<int16_t>& pcm, const AudioFormat& forma
     playedUs_ += scaled / format.sampleRate;
     playedRemainder_ = scaled % format.sampleRate;
     return kEngineOk;
+}
+
+void PlaybackControl::RequestSeek(std::chrono::milliseconds position) {
+    {
+        std::scoped_lock lock(mutex_);
+        if (stop_) return;
+        seek_ = std::max(position, std::chrono::milliseconds(0));
+    }
+    resumed_.notify_all();
+}
+
+std::optional<std::chrono::milliseconds> PlaybackControl::PendingSeek() const {
+    std::scoped_lock lock(mutex_);
+    return seek_;
+}
+
+void PlaybackControl::SeekDone(std::chrono::milliseconds asked, std::optional<std::chrono::milliseconds> reached) {
+    if (reached && openFormat_.Valid()) sink_->Flush();
+    std::scoped_lock lock(mutex_);
+    if (reached) {
+        playedUs_ = reached->count() * 1000;
+        playedRemainder_ = 0;
+    }
+    if (seek_ == asked) seek_.reset();
+}
+
+std::chrono::milliseconds PlaybackControl::Position() const {
+    {
+        std::scoped_lock lock(mutex_);
+        if (seek_) return *seek_;
+    }
+    return std::chrono::milliseconds(playedUs_.load() / 1000);
 }
 
 void PlaybackControl::PublishInfo(const StreamInfo& info) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // code: kEngineOk, kEngineStopped or kEngineDeviceError.
     int Deliver(std::vector<int16_t>& pcm, const AudioFormat& format);
     void PublishInfo(const StreamInfo& info);
+    // The seek asked for and not done yet. The playing side seeks between two pieces, so the
+    // decoder is never touched by two threads.
+    std::optional<std::chrono::milliseconds> PendingSeek() const;
+    // The seek to `asked` is done: the time reaches `reached` (nullopt: it failed and stays). A
+    // newer seek asked meanwhile stays pending.
+    void SeekDone(std::chrono::milliseconds asked, std::optional<std::chrono::milliseconds> reached);
     void MarkFinished() { finished_ = true; }
     // The last thing an engine thread does: joining it now cannot wait on anything.
     void MarkExited() { exited_ = true; }
@@ -39,7 +46,10 @@ public:
     void SetPaused(bool paused);
     bool Paused() const;
     void SetVolume(int percent) { volume_ = percent; }
-    std::chrono::milliseconds Position() const { return std::chrono::milliseconds(playedUs_.load() / 1000); }
+    // Asks the playing side to go to `position`; a paused playback stays paused. The position
+    // reads as the target from now on, so a bar just released does not jump back.
+    void RequestSeek(std::chrono::milliseconds position);
+    std::chrono::milliseconds Position() const;
     StreamInfo Info() const;
     std::string SinkError() const;
     bool Finished() const { return finished_; }
@@ -58,6 +68,7 @@ private:
     std::condition_variable resumed_;
     bool paused_ = false;
     bool stop_ = false;
+    std::optional<std::chrono::milliseconds> seek_;
     StreamInfo info_;
     std::string sinkError_;
     std::atomic<int> volume_;

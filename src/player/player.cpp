@@ -68,6 +68,7 @@ void Player::RunEngine(Player* owner, std::shared_ptr<PlaybackControl> control, 
             code = kEngineStopped;
             break;
         }
+        if (auto to = control->PendingSeek()) control->SeekDone(*to, decoder->Seek(*to));
         code = decoder->Decode(pcm);
         control->PublishInfo(decoder->Info());
         if (code == kEngineOk) code = control->Deliver(pcm, decoder->Format());
@@ -236,6 +237,18 @@ void Player::Stop() {
     if (!CountUserCall()) return;
     StopCurrent();
     JoinRetired();
+}
+
+bool Player::Seek(std::chrono::milliseconds position) {
+    std::scoped_lock lock(mutex_);
+    // A fed stream has only what came so far: no seeking there.
+    if (!session_ || !session_->decoder || session_->control->Finished() || session_->control->StopRequested()) return false;
+    session_->control->RequestSeek(position);
+    return true;
+}
+
+std::chrono::milliseconds Player::Length() const {
+    return std::chrono::milliseconds(Info().lengthMs);
 }
 
 void Player::SetVolume(int percent) {

@@ -66,6 +66,12 @@ public:
     // Ends what plays (sound stops at once) and waits for its engine thread. No end-of-track call
     // follows. A fed stream's next steps return kEngineStopped.
     void Stop();
+    // Moves what plays from a file to `position` (a paused track stays paused). Safe while the
+    // engine decodes: the engine thread seeks between two pieces. false when nothing that can
+    // seek plays (a fed stream cannot).
+    bool Seek(std::chrono::milliseconds position);
+    // The length of what plays as its headers tell it; 0 when not known (a fed stream).
+    std::chrono::milliseconds Length() const;
     // 0..100 percent of amplitude; applies to what plays now and later.
     void SetVolume(int percent);
     int Volume() const;

@@ -256,6 +256,13 @@ void PulseSink::SetPaused(bool paused) {
     pa_threaded_mainloop_signal(mainloop_, 0);
 }
 
+void PulseSink::Flush() {
+    std::scoped_lock life(lifeMutex_);
+    if (!mainloop_) return;
+    MainloopLock lock(mainloop_);
+    if (stream_) UnrefOperation(pa_stream_flush(stream_, nullptr, nullptr));
+}
+
 void PulseSink::Abort() {
     std::scoped_lock life(lifeMutex_);
     aborted_ = true;

@@ -49,6 +49,7 @@ public:
     bool Write(std::span<const int16_t> samples) override;
     bool Drain() override;
     void SetPaused(bool paused) override;
+    void Flush() override;
     void Abort() override;
     void Close() override;
 

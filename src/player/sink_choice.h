@@ -1,5 +1,6 @@
 #pragma once
-// The sound output named on a command line: "pulse" (the default), "null", or "wav:PATH".
+// The sound output named on a command line: "pulse" (the default), "null" (counts, at once),
+// "clock" (silent, in real time), or "wav:PATH".
 
 #include <optional>
 #include <string_view>

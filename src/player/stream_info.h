@@ -28,6 +28,9 @@ struct StreamInfo {
     bool variableBitrate = false;
     int sampleRate = 0;
     int channels = 0;
+    // The whole track's length as its headers tell it (0: not known, as for a fed stream). An
+    // estimate for a VBR file without a seek table.
+    int64_t lengthMs = 0;
 };
 
 }  // namespace tandril::player

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "base/settings.h"
 #include "base/text.h"
@@ -53,6 +55,8 @@ bool PlayerPanel::LoadPlaylist(const std::string& path) {
         return false;
     }
     entries_ = std::move(*entries);
+    // The profile's own file, loaded at start, stays the profile's: a change goes back into it.
+    savedFile_ = path == OwnPlaylistFile() ? std::string() : path;
     Q_EMIT entriesChanged();
     Select(entries_.empty() ? std::vector<int>{} : std::vector<int>{0}, entries_.empty() ? -1 : 0);
     return true;
@@ -70,11 +74,37 @@ void PlayerPanel::SavePlaylist(const std::string& path) {
         Message(Fill(400, Tr("PlayerPanel", "Unable to save specified playlist %1!"), path));
         return;
     }
+    savedFile_ = path;
     RememberPlaylist(path);
+}
+
+std::string PlayerPanel::OwnPlaylistFile() const {
+    // One file per account of the profile, as LastPlayList is; the name keeps to safe characters.
+    std::string user = rt_.state.account().userName;
+    for (char& c : user) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!(std::isalnum(u) || c == '-' || c == '_')) c = '_';
+    }
+    const std::filesystem::path folder = rt_.store.FileOf(Hive::User).parent_path();
+    return (folder / ("playlist-" + (user.empty() ? std::string("default") : user) + ".m3u")).string();
+}
+
+void PlayerPanel::KeepChangedPlaylist() {
+    savedFile_.clear();
+    const std::string own = OwnPlaylistFile();
+    if (!WritePlaylistFile(own, entries_)) {
+        Message(Format(400, "Unable to save specified playlist %s!", own.c_str()));
+        return;
+    }
+    RememberPlaylist(own);
 }
 
 void PlayerPanel::ClearPlaylist() {
     entries_.clear();
+    savedFile_.clear();
+    // The profile's own copy goes with the playlist; a file the user saved stays.
+    std::error_code ignored;
+    std::filesystem::remove(OwnPlaylistFile(), ignored);
     Q_EMIT entriesChanged();
     Select({}, -1);
     rt_.state.EditSettings()->lastPlayList.clear();
@@ -106,6 +136,7 @@ void PlayerPanel::AddToPlaylist(const std::vector<std::string>& paths) {
         current_ = first;
     }
     Q_EMIT entriesChanged();
+    KeepChangedPlaylist();
     Q_EMIT focusPlaylistRequested();
 }
 
@@ -285,6 +316,22 @@ std::string PlayerPanel::TrackInfo() const {
 
 std::string PlayerPanel::Elapsed() const {
     return ElapsedText(player_.Position());
+}
+
+bool PlayerPanel::Seek(std::chrono::milliseconds position) {
+    const bool moved = player_.Seek(position);
+    if (moved) Q_EMIT playbackChanged();
+    return moved;
+}
+
+std::chrono::milliseconds PlayerPanel::Length() const {
+    if (player_.State() == player::PlayerState::kIdle) return std::chrono::milliseconds(0);
+    return player_.Length();
+}
+
+std::string PlayerPanel::Total() const {
+    const auto length = Length();
+    return length.count() > 0 ? ElapsedText(length) : std::string();
 }
 
 }  // namespace tandril::playlist

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,11 @@ public:
     void LoadPlaylistCommand(const std::string& path);
     // Writes the playlist (nothing when it is empty) and remembers the file.
     void SavePlaylist(const std::string& path);
+    // The file a changed playlist is kept in until the user saves it: the profile's own, never a
+    // file the user saved or loaded (that one changes only when the user saves over it).
+    std::string OwnPlaylistFile() const;
+    // The user's own file that the playlist is as loaded or saved; empty once it was changed.
+    const std::string& SavedPlaylistFile() const { return savedFile_; }
     // Empties the playlist and forgets the remembered file.
     void ClearPlaylist();
     // Appends the files (the library list's selected rows, in order) and asks for the focus.
@@ -73,6 +79,8 @@ public:
     bool Repeat() const { return repeat_; }
     void SetVolume(int percent) { player_.SetVolume(percent); }
     int Volume() const { return player_.Volume(); }
+    // Moves the track that plays to `position` (a file; a stream cannot). false when nothing can.
+    bool Seek(std::chrono::milliseconds position);
 
     // --- state and read-outs (any thread)
     player::PlayerState State() const { return player_.State(); }
@@ -83,6 +91,11 @@ public:
     // Empty while nothing plays.
     std::string TrackInfo() const;
     std::string Elapsed() const;
+    std::chrono::milliseconds Position() const { return player_.Position(); }
+    // The track's whole length; 0 when idle or not known (a stream).
+    std::chrono::milliseconds Length() const;
+    // The length as the elapsed time is shown; empty when it is not known.
+    std::string Total() const;
 
 Q_SIGNALS:
     // The entries changed (load, clear, add).
@@ -103,12 +116,15 @@ private:
     void StopPlayback();
     void OnTrackEnded(std::uint64_t generation, player::TrackEnd end);
     void RememberPlaylist(const std::string& path);
+    // Writes a changed playlist to the profile's own file and points LastPlayList there.
+    void KeepChangedPlaylist();
     void Message(const std::string& text);
 
     Runtime& rt_;
     player::Player& player_;
     std::vector<std::string> entries_;
     std::vector<int> selection_;
+    std::string savedFile_;
     int current_ = -1;
     bool shuffle_ = false;
     bool repeat_ = false;

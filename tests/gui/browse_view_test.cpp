@@ -92,9 +92,14 @@ TEST(BrowseView, MenuDownloadsAndPlaysTheSelectedFiles) {
     view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QMenu menu;
     page.FillBrowserMenu(menu);
-    ASSERT_EQ(menu.actions().size(), 2);
+    ASSERT_EQ(menu.actions().size(), 3);
     EXPECT_EQ(menu.actions()[0]->text(), "&Télécharger");
     EXPECT_EQ(menu.actions()[1]->text(), "&Jouer le Fichier!");
+    // Another user's file cannot go into the playlist: the action is there, off, and says why.
+    EXPECT_EQ(menu.actions()[2]->text(), "Add to playlist");
+    EXPECT_FALSE(menu.actions()[2]->isEnabled());
+    EXPECT_TRUE(menu.actions()[2]->toolTip().contains("on this computer"));
+    EXPECT_TRUE(menu.toolTipsVisible());
     menu.actions()[1]->trigger();  // a WMA file cannot be streamed
     EXPECT_EQ(w.ui.Texts("alert"), std::vector<std::string>{"WMA files cannot currently be streamed."});
 

@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "gui/library/folder_tree.h"
 #include "library/my_files.h"
+#include "support/media_fixtures.h"
 #include "support/test_window.h"
 
 using namespace tandril;
@@ -31,6 +34,31 @@ QStringList Column(QTreeView* list, int column) {
     for (int row = 0; row < list->model()->rowCount(); ++row) texts << list->model()->index(row, column).data().toString();
     return texts;
 }
+
+// A sound output that takes nothing until it is stopped: what plays stays playing.
+class HoldingSink : public player::AudioSink {
+public:
+    player::SinkResult Connect() override { return {}; }
+    player::SinkResult Open(const player::AudioFormat&) override { return {}; }
+    bool Write(std::span<const int16_t>) override {
+        std::unique_lock lock(mutex_);
+        stopped_.wait(lock, [&] { return aborted_; });
+        return false;
+    }
+    bool Drain() override { return false; }
+    void SetPaused(bool) override {}
+    void Abort() override {
+        std::scoped_lock lock(mutex_);
+        aborted_ = true;
+        stopped_.notify_all();
+    }
+    void Close() override {}
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool aborted_ = false;
+};
 
 library::LibraryRow Row(const std::string& path, std::uint32_t size, int bitrate, int length) {
     library::SharedFileRecord r{.hash = "h-1", .path = path, .size = size, .bitrate = bitrate, .frequency = 44100, .length = length};
@@ -210,4 +238,46 @@ TEST(FolderTree, ScrollsToTheFirstTickedFolderOnceNotOnEveryListing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(tickedShown());
+}
+
+TEST(MyFilesPage, TagColumnsAreReadForTheRowsShownSortAndADoubleClickPlays) {
+    if (!test::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg makes the test files (scripts/setup.sh)";
+    Window w(false, [] { return std::make_unique<HoldingSink>(); });
+    test::TestProfile music;
+    const fs::path wav = test::WriteToneWav(music, "t.wav", 0.5, 44100, 2);
+    auto make = [&](const std::string& name, const std::string& tags) {
+        return test::MakeWithFfmpeg(music, name, "-i '" + wav.string() + "' -c:a libmp3lame " + tags).string();
+    };
+    const std::string a = make("a.mp3", "-metadata title=Zenith -metadata artist=Bravo -metadata album=One");
+    const std::string b = make("b.mp3", "-metadata title=Anchor -metadata artist=Charlie -metadata album=Two");
+    const std::string c = make("c.mp3", "");   // no tags: named by its file name
+    music.Write("d.mp3", "not audio at all");  // broken: no tags, no crash
+    const std::string d = (music.path() / "d.mp3").string();
+    w.window.Tabs()->setCurrentIndex(1);
+    QTreeView* list = Page(w).LibraryList();
+    EXPECT_EQ(list->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Title"));
+    EXPECT_EQ(list->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Artist"));
+    EXPECT_EQ(list->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Album"));
+    w.client.library.view.AddRows({Row(a, 10, 128, 1), Row(b, 20, 128, 1), Row(c, 30, 128, 1), Row(d, 40, 128, 1)});
+    ASSERT_TRUE(RunUntil([&] { return list->model()->rowCount() == 4; }));
+    // Read on the worker once the rows are asked for; the columns fill in as the tags come.
+    ASSERT_TRUE(RunUntil([&] {
+        return Column(list, 5) == QStringList({"Zenith", "Anchor", "c.mp3", "d.mp3"});
+    })) << Column(list, 5).join(',').toStdString();
+    EXPECT_EQ(Column(list, 6), (QStringList{"Bravo", "Charlie", "", ""}));
+    EXPECT_EQ(Column(list, 7), (QStringList{"One", "Two", "", ""}));
+    list->header()->sectionClicked(5);
+    EXPECT_EQ(Column(list, 5), (QStringList{"Anchor", "c.mp3", "d.mp3", "Zenith"}));
+    list->header()->sectionClicked(6);
+    EXPECT_EQ(Column(list, 6), (QStringList{"", "", "Bravo", "Charlie"}));
+
+    // A double-click plays the row's file.
+    const QModelIndex charlie = list->model()->index(3, 0);
+    // A double-click is a press and a release, then the double-click event.
+    const QPoint at = list->visualRect(charlie).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w.client.panel.NowPlaying(), b);
+    EXPECT_FALSE(w.client.panel.PlayingFromPlaylist());
+    w.client.panel.Stop();
 }

@@ -1,11 +1,15 @@
 // The player panel on the "&Fichiers" page: the playlist as the core keeps it, the buttons, and
 // the display while a file plays.
 
+#include "playlist/player_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTreeView>
 #include <condition_variable>
@@ -81,7 +85,9 @@ TEST(PlayerPanelWidget, PlaysTheChosenPlaylistEntryAndShowsItOnTheDisplay) {
     page.AddSelectedToPlaylist();
     gui::PlayerPanelWidget* panel = page.Player();
     QListWidget* list = panel->Playlist();
-    EXPECT_EQ(Items(list), (QStringList{QString::fromStdString(a), QString::fromStdString(b)}));
+    // Files without tags are named by their file names; the whole path is the tooltip.
+    EXPECT_EQ(Items(list), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+    EXPECT_EQ(list->item(0)->toolTip(), QString::fromStdString(a));
 
     // The second entry chosen in the list box, then Play: the playlist has the focus.
     list->setCurrentRow(1);
@@ -107,6 +113,50 @@ TEST(PlayerPanelWidget, PlaysTheChosenPlaylistEntryAndShowsItOnTheDisplay) {
     EXPECT_TRUE(RunUntil([&] { return display->TrackInfo().isEmpty() && !stop->isEnabled(); }));
     panel->findChild<QPushButton*>(QStringLiteral("ClearPlaylistButton"))->click();
     EXPECT_EQ(list->count(), 0);
+}
+
+TEST(PlayerPanelWidget, ThePositionBarSeeksOnceWhereItIsLetGoAndTheTagsNameTheTrack) {
+    if (!test::HaveFfmpeg()) GTEST_SKIP() << "ffmpeg makes the test files (scripts/setup.sh)";
+    test::Window w(false, [] { return std::make_unique<HoldingSink>(); });
+    test::TestProfile music;
+    const fs::path wav = test::WriteToneWav(music, "t.wav", 4.0, 44100, 2);
+    const fs::path tagged = test::MakeWithFfmpeg(
+        music, "tagged.mp3",
+        "-i '" + wav.string() + "' -c:a libmp3lame -metadata title=Harbour -metadata artist=Nova -metadata album=Tides");
+    gui::MyFilesPage& page = Page(w);
+    w.window.Tabs()->setCurrentIndex(1);
+    gui::PlayerPanelWidget* panel = page.Player();
+    w.client.panel.AddToPlaylist({tagged.string()});
+    QListWidget* list = panel->Playlist();
+    EXPECT_TRUE(RunUntil([&] { return Items(list) == QStringList{QStringLiteral("Nova - Harbour")}; }))
+        << Items(list).join(',').toStdString();
+
+    w.client.panel.PlayFromPlaylist();
+    gui::PlayerDisplay* display = panel->Display();
+    QSlider* bar = panel->PositionBar();
+    EXPECT_TRUE(RunUntil([&] { return display->Total() == QStringLiteral("00:00:04") && bar->isEnabled(); }));
+    EXPECT_EQ(display->Title(), QStringLiteral("Nova - Harbour"));
+    EXPECT_EQ(display->Album(), QStringLiteral("Tides"));
+    EXPECT_NEAR(bar->maximum(), 4000, 120);
+
+    // A drag moves the bar pixel by pixel; the track seeks once, where it is let go.
+    QSignalSpy changes(&w.client.panel, &playlist::PlayerPanel::playbackChanged);
+    bar->setSliderDown(true);
+    for (int ms = 100; ms <= 3000; ms += 100) bar->setSliderPosition(ms);
+    panel->RefreshDisplay();  // the bar stays under the hand while the display refreshes
+    EXPECT_EQ(bar->sliderPosition(), 3000);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(w.client.panel.Position(), std::chrono::milliseconds(0));
+    bar->setSliderDown(false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(w.client.panel.Position(), std::chrono::milliseconds(3000));
+    panel->RefreshDisplay();
+    EXPECT_EQ(bar->value(), 3000);
+    EXPECT_EQ(display->Elapsed(), QStringLiteral("00:00:03"));
+    // The refresh that follows sets the bar without seeking again.
+    EXPECT_EQ(changes.count(), 1);
+    w.client.panel.Stop();
+    EXPECT_TRUE(RunUntil([&] { return !bar->isEnabled() && display->Total().isEmpty(); }));
 }
 
 TEST(PlayerPanelWidget, TheLcdFontIsBundled) {

@@ -179,6 +179,63 @@ TEST(PlayerPanel, TheLastPlaylistIsRememberedRestoredWithoutPlayingAndForgottenO
     EXPECT_EQ(p.Alerts(), std::vector<std::string>{"Unable to save specified playlist " + bad + "!"});
 }
 
+TEST(PlayerPanel, AChangedPlaylistIsKeptInTheProfileAndASavedOneIsNeverOverwritten) {
+    NEEDS_LAME();
+    Panel p;
+    auto files = p.Files({"a.mp3", "b.mp3", "c.mp3", "d.mp3"});
+    auto lines = [&](std::initializer_list<int> rows) {
+        std::string text;
+        for (int row : rows) text += files[static_cast<std::size_t>(row)] + "\n";
+        return text;
+    };
+    auto lastPlayList = [&] { return p.rt.store.GetValue(*p.rt.store.OpenKey(std::string(kRootKey) + "\\ann"), "LastPlayList"); };
+    const std::string own = p.panel.OwnPlaylistFile();
+    EXPECT_EQ(fs::path(own).parent_path(), p.dir.path());
+
+    // Never saved: the playlist lives in the profile's own file, written as it changes.
+    p.panel.AddToPlaylist({files[0], files[1]});
+    EXPECT_EQ(platform::ReadWholeFile(own), lines({0, 1}));
+    EXPECT_EQ(lastPlayList(), own);
+
+    // Saved by the user, then changed without saving: the user's file stays as saved.
+    const std::string saved = (p.dir.path() / "mine.m3u").string();
+    p.panel.SavePlaylist(saved);
+    EXPECT_EQ(lastPlayList(), saved);
+    EXPECT_EQ(p.panel.SavedPlaylistFile(), saved);
+    p.panel.AddToPlaylist({files[2]});
+    EXPECT_EQ(platform::ReadWholeFile(saved), lines({0, 1}));
+    EXPECT_EQ(platform::ReadWholeFile(own), lines({0, 1, 2}));
+    EXPECT_EQ(lastPlayList(), own);
+    EXPECT_TRUE(p.panel.SavedPlaylistFile().empty());
+
+    // The next start brings the changed playlist back; changed again, it stays in its own file.
+    {
+        ScriptedUi ui;
+        Runtime rt(ui, p.dir.path());
+        rt.state.EditAccount()->userName = "ann";
+        rt.state.EditSettings()->lastPlayList = *lastPlayList();
+        player::Player player(HeardBy(std::make_shared<Heard>()));
+        playlist::PlayerPanel panel(rt, player);
+        panel.RestoreLastPlayList();
+        EXPECT_EQ(panel.Entries(), (std::vector<std::string>{files[0], files[1], files[2]}));
+        panel.AddToPlaylist({files[3]});
+        EXPECT_EQ(platform::ReadWholeFile(own), lines({0, 1, 2, 3}));
+        // A saved playlist loaded and changed: the change goes to the profile's file.
+        panel.LoadPlaylistCommand(saved);
+        panel.Stop();
+        EXPECT_EQ(rt.state.settings().lastPlayList, saved);
+        panel.AddToPlaylist({files[3]});
+        EXPECT_EQ(platform::ReadWholeFile(saved), lines({0, 1}));
+        EXPECT_EQ(platform::ReadWholeFile(own), lines({0, 1, 3}));
+        EXPECT_EQ(rt.state.settings().lastPlayList, own);
+    }
+
+    // Clearing forgets the profile's copy, never the user's file.
+    p.panel.ClearPlaylist();
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(saved));
+}
+
 TEST(PlayerPanel, FilesAddedToAPlaylistWithNothingSelectedAreReadyToPlay) {
     NEEDS_LAME();
     Panel p;

@@ -7,6 +7,7 @@
 #include "base/column_headers.h"
 #include "gui/header_sort_model.h"
 #include "library/file_types.h"
+#include "playlist/track_titles.h"
 
 namespace tandril::gui {
 
@@ -22,10 +23,34 @@ std::vector<QIcon> FileTypeImages(const library::FileTypeTable& types) {
     return images;
 }
 
-LibraryModel::LibraryModel(library::LibraryView& view, std::vector<QIcon> images, QObject* parent)
-    : QAbstractTableModel(parent), view_(view), images_(std::move(images)) {
+LibraryModel::LibraryModel(library::LibraryView& view, std::vector<QIcon> images, QObject* parent, playlist::TrackTitles* titles)
+    : QAbstractTableModel(parent), titles_(titles), view_(view), images_(std::move(images)) {
     ConnectCoalesced(&view_, &library::LibraryView::changed, this, [this] { Reload(); });
+    if (titles_) {
+        // Tags come in one by one as the worker reads them; the columns are redrawn once per
+        // batch, and only the visible rows ask again.
+        ConnectCoalesced(titles_, &playlist::TrackTitles::tagsRead, this, [this] {
+            if (!rows_.empty()) Q_EMIT dataChanged(index(0, Title), index(rowCount() - 1, Album), {Qt::DisplayRole, kSortRole});
+        });
+    }
     Reload();
+}
+
+QString LibraryModel::TagText(const library::LibraryRow& row, int column) const {
+    if (!titles_) return {};
+    const std::string path = row.path();
+    const auto tags = titles_->Find(path);
+    if (!tags) return {};
+    switch (column) {
+        case Title:
+            // A file without a title is named by its file name, as in the playlist.
+            return QString::fromStdString(tags->title.empty() ? row.file : tags->title);
+        case Artist:
+            return QString::fromStdString(tags->artist);
+        case Album:
+            return QString::fromStdString(tags->album);
+    }
+    return {};
 }
 
 void LibraryModel::Reload() {
@@ -58,6 +83,10 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
                 return text(r.frequency());
             case Length:
                 return text(r.length());
+            case Title:
+            case Artist:
+            case Album:
+                return TagText(r, index.column());
         }
     }
     if (role == Qt::EditRole && index.column() == Name) return QFileInfo(text(r.path())).completeBaseName();
@@ -73,20 +102,35 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
                 return r.frequencyValue;
             case Length:
                 return r.lengthValue;
+            case Title:
+            case Artist:
+            case Album:
+                return TagText(r, index.column()).toCaseFolded();
         }
     }
     if (role == Qt::DecorationRole && index.column() == Name) {
         auto image = static_cast<std::size_t>(r.image);
         return image < images_.size() && !images_[image].isNull() ? images_[image] : images_[1];
     }
-    if (role == Qt::TextAlignmentRole && index.column() != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole && index.column() != Name && index.column() < Title)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     // Each title stands over its values: the numbers' titles on the right, as the numbers.
-    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section != Name)
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section != Name && section < Title)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= Title && section < ColumnCount) {
+        switch (section) {
+            case Title:
+                return tr("Title");
+            case Artist:
+                return tr("Artist");
+            default:
+                return tr("Album");
+        }
+    }
     static const char* const kHeaders[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("Taille  "), QT_TR_NOOP("Bitrate"), QT_TR_NOOP("Fréquence"),
                                            QT_TR_NOOP("Length")};
     const QVariant header = ColumnHeader(kHeaders, section, orientation, role);

@@ -11,6 +11,9 @@
 namespace tandril::library {
 class FileTypeTable;
 }
+namespace tandril::playlist {
+class TrackTitles;
+}
 
 namespace tandril::gui {
 
@@ -20,12 +23,14 @@ std::vector<QIcon> FileTypeImages(const library::FileTypeTable& types);
 class LibraryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name, Size, Bitrate, Frequency, Length, ColumnCount };
+    // The tag columns come last: a row's tags are read when it is shown, the rest is the library's.
+    enum Column { Name, Size, Bitrate, Frequency, Length, Title, Artist, Album, ColumnCount };
     // What the header sorts by: numbers for the numeric columns, the name without case.
     static constexpr int kSortRole = Qt::UserRole + 1;
     static constexpr int kPathRole = Qt::UserRole + 2;
 
-    LibraryModel(library::LibraryView& view, std::vector<QIcon> images, QObject* parent = nullptr);
+    // Without `titles` the tag columns stay empty.
+    LibraryModel(library::LibraryView& view, std::vector<QIcon> images, QObject* parent = nullptr, playlist::TrackTitles* titles = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,6 +44,9 @@ Q_SIGNALS:
 
 private:
     void Reload();
+    // The tag column's text of a row; asks for the tags when they are not known yet.
+    QString TagText(const library::LibraryRow& row, int column) const;
+    playlist::TrackTitles* titles_;
     library::LibraryView& view_;
     std::vector<QIcon> images_;
     library::LibraryRows rows_;  // shared with the view, not copied

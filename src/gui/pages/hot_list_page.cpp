@@ -1,5 +1,6 @@
 #include "gui/pages/hot_list_page.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -183,6 +184,13 @@ void HotListPage::FillBrowserMenu(QMenu& menu) {
     if (files.empty()) return;
     menu.addAction(tr("&Télécharger"), this, [this, files] { browse::DownloadBrowsed(client_.browse, files); });
     menu.addAction(tr("&Jouer le Fichier!"), this, [this, files] { browse::PlayBrowsed(client_.browse, files.front()); });
+    // The playlist holds files on this computer, read when their turn comes; another user's file
+    // plays only while it is downloaded, which a playlist entry cannot start.
+    QAction* add = menu.addAction(tr("Add to playlist"));
+    add->setObjectName(QStringLiteral("AddToPlaylistAction"));
+    add->setEnabled(false);
+    add->setToolTip(tr("The playlist holds files on this computer only: download this file first, or play it while it downloads."));
+    menu.setToolTipsVisible(true);
 }
 
 void HotListPage::Redraw() {

@@ -22,7 +22,7 @@ namespace tandril::gui {
 
 MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), client_(client) {
     setObjectName(QStringLiteral("MyFilesPage"));
-    model_ = new LibraryModel(client.library.view, FileTypeImages(client.library.fileTypes), this);
+    model_ = new LibraryModel(client.library.view, FileTypeImages(client.library.fileTypes), this, &client.titles);
     sorted_ = new HeaderSortModel(LibraryModel::kSortRole, this);
     sorted_->setSourceModel(model_);
     list_ = new QTreeView(this);
@@ -34,9 +34,18 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
     list_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     list_->installEventFilter(this);
-    new ListColumns(list_, {{320, ColumnFit::Stretch}, {90}, {60}, {75}, {60}});
+    new ListColumns(
+        list_,
+        {{320, ColumnFit::Stretch}, {90}, {60}, {75}, {60}, {180, ColumnFit::Fixed}, {140, ColumnFit::Fixed}, {140, ColumnFit::Fixed}});
     SortOnHeaderClick(list_->header(), sorted_);
     connect(list_, &QWidget::customContextMenuRequested, this, &MyFilesPage::ShowMenu);
+    // A double-click plays the file, as the Play button does for one selected row.
+    connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QString path = index.data(LibraryModel::kPathRole).toString();
+        if (path.isEmpty()) return;
+        player_->SetPlaylistHasFocus(false);
+        client_.panel.PlayFromMyFiles({path.toStdString()});
+    });
     connect(model_, &LibraryModel::renameRequested, this, [this](const QString& path, const QString& name) {
         library::RenameLibraryFile(client_.library, path.toStdString(), name.toStdString());
     });
@@ -47,7 +56,7 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
             for (const QString& path : SelectedPaths()) paths.push_back(path.toStdString());
             return paths;
         },
-        this);
+        this, &client.titles);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(list_);
     split->addWidget(player_);

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "app/client.h"
+#include "library/library_view.h"
 
 namespace tandril::gui {
 
@@ -83,15 +84,20 @@ bool PlayDemoPlaylist(Client& client, const QString& folder) {
     const QString mp3 = dir.filePath(QStringLiteral("Harbour Lights.mp3"));
     if (!WriteChord(wav)) return false;
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("192"), wav, mp3});
+    // Tagged as a ripper would, so the display, the playlist and the library name it by its tags.
+    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("192"), QStringLiteral("--tt"),
+                                        QStringLiteral("Harbour Lights"), QStringLiteral("--ta"), QStringLiteral("Nova Drift"),
+                                        QStringLiteral("--tl"), QStringLiteral("Tide Tables"), wav, mp3});
     if (!lame.waitForFinished(30000) || lame.exitCode() != 0) return false;
+    library::SharedFileRecord row{.hash = "x", .path = mp3.toStdString(), .size = 240000, .bitrate = 192, .frequency = 44100, .length = 10};
+    client.library.view.AddRows({library::MakeLibraryRow(row, client.library.fileTypes)});
     client.panel.AddToPlaylist({mp3.toStdString(), "/home/demo/Music/Nova Drift/Low Tide.mp3",
                                 "/home/demo/Music/Quiet Hours/Paper Boats.mp3", "/home/demo/Music/Ember & Oak/Kindling.mp3"});
     client.panel.Select({0}, 0);
     client.panel.PlayFromPlaylist();
     QElapsedTimer waited;
     waited.start();
-    while (client.panel.Elapsed() < "00:00:02" && waited.elapsed() < 10000) {
+    while ((client.panel.Elapsed() < "00:00:02" || !client.titles.Find(mp3.toStdString())) && waited.elapsed() < 10000) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The player panel's display: the track information and the elapsed time in an LCD-style font.
+// The player panel's display: the track's title, its information, and the elapsed time in an
+// LCD-style font with the whole length beside it.
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +15,14 @@ class PlayerDisplay : public QWidget {
 public:
     explicit PlayerDisplay(QWidget* parent = nullptr);
     void SetTexts(const QString& trackInfo, const QString& elapsed);
+    // "Artist - Title" (or the file's name) and the album; the length ("" when not known).
+    void SetTrack(const QString& title, const QString& album, const QString& total);
     QString TrackInfo() const { return trackInfo_; }
     QString Elapsed() const { return elapsed_; }
-    QSize sizeHint() const override { return {300, 70}; }
+    QString Title() const { return title_; }
+    QString Album() const { return album_; }
+    QString Total() const { return total_; }
+    QSize sizeHint() const override { return {300, 96}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +30,9 @@ protected:
 private:
     QString trackInfo_;
     QString elapsed_;
+    QString title_;
+    QString album_;
+    QString total_;
 };
 
 }  // namespace tandril::gui

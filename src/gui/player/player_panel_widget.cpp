@@ -8,19 +8,26 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <utility>
 
+#include "gui/header_sort_model.h"
 #include "gui/player/player_display.h"
 #include "playlist/player_panel.h"
+#include "playlist/track_titles.h"
 
 namespace tandril::gui {
 
 PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function<std::vector<std::string>()> myFilesSelection,
-                                     QWidget* parent)
-    : QWidget(parent), panel_(panel), myFilesSelection_(std::move(myFilesSelection)) {
+                                     QWidget* parent, playlist::TrackTitles* titles)
+    : QWidget(parent), panel_(panel), myFilesSelection_(std::move(myFilesSelection)), titles_(titles) {
     setObjectName(QStringLiteral("PlayerPanel"));
     display_ = new PlayerDisplay(this);
     auto button = [this](QStyle::StandardPixmap icon, const QString& name, const QString& tip) {
@@ -39,6 +46,14 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
     volume_->setRange(0, 100);
     volume_->setValue(panel_.Volume());
     volume_->setToolTip(tr("Volume"));
+    position_ = new QSlider(Qt::Horizontal, this);
+    position_->setObjectName(QStringLiteral("PositionSlider"));
+    position_->setToolTip(tr("Position"));
+    position_->setRange(0, 0);
+    // A drag seeks once, where the bar is let go; a click or a key seeks at once.
+    position_->setTracking(false);
+    position_->setPageStep(10000);
+    position_->setSingleStep(5000);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("Playlist"));
@@ -60,6 +75,7 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
     controls->addWidget(volume_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(display_, 1);
+    left->addWidget(position_);
     left->addLayout(controls);
     auto* options = new QHBoxLayout;
     options->addWidget(shuffle_);
@@ -80,6 +96,9 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
     connect(next, &QPushButton::clicked, this, [this] { panel_.Next(); });
     connect(previous, &QPushButton::clicked, this, [this] { panel_.Previous(); });
     connect(volume_, &QSlider::valueChanged, this, [this](int v) { panel_.SetVolume(v); });
+    connect(position_, &QSlider::valueChanged, this, [this](int ms) {
+        if (!showingPosition_) panel_.Seek(std::chrono::milliseconds(ms));
+    });
     connect(shuffle_, &QCheckBox::toggled, this, [this](bool on) { panel_.SetShuffle(on); });
     connect(repeat_, &QCheckBox::toggled, this, [this](bool on) { panel_.SetRepeat(on); });
     connect(load, &QPushButton::clicked, this, &PlayerPanelWidget::LoadPlaylist);
@@ -108,6 +127,12 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
     refresh_->setInterval(500);
     connect(refresh_, &QTimer::timeout, this, &PlayerPanelWidget::RefreshDisplay);
     refresh_->start();
+    if (titles_) {
+        ConnectCoalesced(titles_, &playlist::TrackTitles::tagsRead, this, [this] {
+            ShowTitles();
+            RefreshDisplay();
+        });
+    }
     ShowEntries();
     ShowPlayback();
 }
@@ -115,9 +140,35 @@ PlayerPanelWidget::PlayerPanelWidget(playlist::PlayerPanel& panel, std::function
 void PlayerPanelWidget::ShowEntries() {
     showingSelection_ = true;
     list_->clear();
-    for (const std::string& entry : panel_.Entries()) list_->addItem(QString::fromStdString(entry));
+    for (const std::string& entry : panel_.Entries()) {
+        auto* item = new QListWidgetItem(list_);
+        item->setData(Qt::UserRole, QString::fromStdString(entry));
+        item->setToolTip(QString::fromStdString(entry));
+    }
+    ShowTitles();
     showingSelection_ = false;
     ShowSelection();
+}
+
+void PlayerPanelWidget::ShowTitles() {
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        const std::string path = item->data(Qt::UserRole).toString().toStdString();
+        // Without tags the entry reads as before: its path.
+        const QString shown = titles_ ? QString::fromStdString(titles_->ShownTitle(path)) : QString::fromStdString(path);
+        if (item->text() != shown) item->setText(shown);
+    }
+}
+
+void PlayerPanelWidget::ShowPosition() {
+    if (position_->isSliderDown()) return;  // the user holds it: it stays where the hand is
+    const auto length = panel_.Length();
+    const int max = static_cast<int>(std::min<qint64>(length.count(), std::numeric_limits<int>::max()));
+    showingPosition_ = true;
+    position_->setEnabled(max > 0);
+    position_->setRange(0, max);
+    position_->setValue(static_cast<int>(std::clamp<qint64>(panel_.Position().count(), 0, max)));
+    showingPosition_ = false;
 }
 
 void PlayerPanelWidget::ShowSelection() {
@@ -137,6 +188,25 @@ void PlayerPanelWidget::ShowPlayback() {
 
 void PlayerPanelWidget::RefreshDisplay() {
     display_->SetTexts(QString::fromStdString(panel_.TrackInfo()), QString::fromStdString(panel_.Elapsed()));
+    const std::string playing = panel_.NowPlaying();
+    QString title, album;
+    if (!playing.empty()) {
+        const auto tags = titles_ ? titles_->Find(playing) : std::nullopt;
+        title = QString::fromStdString(titles_ ? titles_->ShownTitle(playing) : playlist::FileNameOf(playing));
+        if (tags) album = QString::fromStdString(tags->album);
+    }
+    display_->SetTrack(title, album, QString::fromStdString(panel_.Total()));
+    ShowPosition();
+    // The desktop's media controls change these too.
+    if (!volume_->isSliderDown() && volume_->value() != panel_.Volume()) {
+        QSignalBlocker quiet(volume_);
+        volume_->setValue(panel_.Volume());
+    }
+    for (auto [box, on] : {std::pair{shuffle_, panel_.Shuffle()}, std::pair{repeat_, panel_.Repeat()}}) {
+        if (box->isChecked() == on) continue;
+        QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
     stop_->setEnabled(panel_.State() != player::PlayerState::kIdle);
 }
 

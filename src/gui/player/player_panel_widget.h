@@ -16,7 +16,8 @@ class QTimer;
 
 namespace tandril::playlist {
 class PlayerPanel;
-}
+class TrackTitles;
+}  // namespace tandril::playlist
 
 namespace tandril::gui {
 
@@ -26,10 +27,14 @@ class PlayerPanelWidget : public QWidget {
     Q_OBJECT
 public:
     // `myFilesSelection` gives the library list's selected files, in row order.
-    PlayerPanelWidget(playlist::PlayerPanel& panel, std::function<std::vector<std::string>()> myFilesSelection, QWidget* parent = nullptr);
+    // With `titles`, the playlist and the display name files by their tags.
+    PlayerPanelWidget(playlist::PlayerPanel& panel, std::function<std::vector<std::string>()> myFilesSelection, QWidget* parent = nullptr,
+                      playlist::TrackTitles* titles = nullptr);
 
     QListWidget* Playlist() const { return list_; }
     PlayerDisplay* Display() const { return display_; }
+    // The position bar: milliseconds into the track; it seeks once, where it is let go.
+    QSlider* PositionBar() const { return position_; }
     // Which list Play takes its file from: the one that had the focus last.
     void SetPlaylistHasFocus(bool playlist) { playlistHasFocus_ = playlist; }
 
@@ -46,6 +51,8 @@ private:
     void ShowEntries();
     void ShowSelection();
     void ShowPlayback();
+    void ShowTitles();
+    void ShowPosition();
 
     playlist::PlayerPanel& panel_;
     std::function<std::vector<std::string>()> myFilesSelection_;
@@ -55,9 +62,12 @@ private:
     QCheckBox* repeat_;
     QPushButton* stop_;
     QSlider* volume_;
+    QSlider* position_;
+    playlist::TrackTitles* titles_;
     QTimer* refresh_;
     bool playlistHasFocus_ = false;
     bool showingSelection_ = false;
+    bool showingPosition_ = false;
 };
 
 }  // namespace tandril::gui
