@@ -34,6 +34,7 @@
 #include "gui/registration_pages.h"
 #include "gui/resume_screenshots.h"
 #include "gui/scan_proposals_dialog.h"
+#include "gui/search_screenshots.h"
 #include "gui/server_dialogs.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
@@ -401,5 +402,6 @@ int main(int argc, char** argv) {
         }
         sheet.hide();
     }
+    gui::ShootFilteredSearch(client, window, save, profile.path().toStdString());
     return ok ? 0 : 1;
 }

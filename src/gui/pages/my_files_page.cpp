@@ -11,10 +11,12 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "gui/filter_bar.h"
 #include "gui/header_sort_model.h"
 #include "gui/library/library_model.h"
 #include "gui/library/rename_dialog.h"
 #include "gui/list_columns.h"
+#include "gui/list_keys.h"
 #include "gui/player/player_panel_widget.h"
 #include "library/my_files.h"
 
@@ -36,6 +38,11 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
     list_->installEventFilter(this);
     new ListColumns(list_, {{320, ColumnFit::Stretch}, {90}, {60}, {75}, {60}});
     SortOnHeaderClick(list_->header(), sorted_);
+    filterBar_ = new FilterBar(FilterBar::Bitrate | FilterBar::Type, this);
+    filterBar_->Attach(sorted_);
+    filterBar_->SetTabOrderBefore(list_);
+    AddMenuKey(list_);
+    AddFindShortcut(this, [this] { filterBar_->FocusWords(); });
     connect(list_, &QWidget::customContextMenuRequested, this, &MyFilesPage::ShowMenu);
     connect(model_, &LibraryModel::renameRequested, this, [this](const QString& path, const QString& name) {
         library::RenameLibraryFile(client_.library, path.toStdString(), name.toStdString());
@@ -49,7 +56,12 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
         },
         this);
     auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(list_);
+    auto* filtered = new QWidget(split);
+    auto* filteredLayout = new QVBoxLayout(filtered);
+    filteredLayout->setContentsMargins(0, 0, 0, 0);
+    filteredLayout->addWidget(filterBar_);
+    filteredLayout->addWidget(list_);
+    split->addWidget(filtered);
     split->addWidget(player_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
