@@ -15,11 +15,11 @@ FilterBar::FilterBar(int fields, QWidget* parent) : QWidget(parent), fields_(fie
     setObjectName(QStringLiteral("FilterBar"));
     words_ = new QLineEdit(this);
     words_->setObjectName(QStringLiteral("FilterWords"));
-    words_->setPlaceholderText(tr("Filter: words to keep, -word to leave out (Ctrl+F)"));
+    words_->setPlaceholderText(tr("Filter: words, -word to leave out"));
     words_->setClearButtonEnabled(true);
     words_->setToolTip(
         tr("Only the rows whose name has every word; a word after a minus sign leaves its rows out. "
-           "Quotes keep words together. Escape clears the filter."));
+           "Quotes keep words together. Ctrl+F comes here, Escape clears the filter."));
 
     bitrate_ = new QComboBox(this);
     bitrate_->setObjectName(QStringLiteral("FilterBitrate"));

@@ -115,8 +115,11 @@ TEST(SearchPage, GroupsTheResultsByUserAndFolder) {
     ShowResults(w);
     gui::SearchPage& page = Search(w);
     QTreeView* list = page.Results();
+    list->setColumnHidden(gui::ResultsModel::Ping, true);
     page.GroupByFolder()->setChecked(true);
     const QAbstractItemModel* tree = list->model();
+    EXPECT_TRUE(list->isColumnHidden(gui::ResultsModel::Ping)) << "the tree hides the columns the list hid";
+    EXPECT_FALSE(list->isColumnHidden(gui::ResultsModel::Bitrate));
     // The session's order: the fastest line first.
     ASSERT_EQ(Column(tree, 0), (QStringList{"fay", "sam", "Max"}));
     const QModelIndex sam = tree->index(1, 0);

@@ -227,8 +227,11 @@ void SearchPage::ShowGrouped(bool grouped) {
     if (grouped) grouped_->Rebuild();
     QAbstractItemModel* wanted = grouped ? static_cast<QAbstractItemModel*>(groupedSorted_) : sorted_;
     if (results_->model() != wanted) {
+        // A new model brings a new header: the columns hidden for the file type are hidden again.
+        std::vector<bool> hidden(ResultsModel::ColumnCount);
+        for (int column = 0; column < ResultsModel::ColumnCount; ++column) hidden[column] = results_->isColumnHidden(column);
         results_->setModel(wanted);
-        FileTypeChosen();  // a new model brings a new header: the hidden columns again
+        for (int column = 0; column < ResultsModel::ColumnCount; ++column) results_->setColumnHidden(column, hidden[column]);
         if (auto* columns = results_->findChild<ListColumns*>()) columns->Refit();
     }
     results_->setRootIsDecorated(grouped);
