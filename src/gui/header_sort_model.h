@@ -3,18 +3,19 @@
 
 #include <QHeaderView>
 #include <QObject>
-#include <QSortFilterProxyModel>
 #include <functional>
 #include <memory>
+
+#include "base/row_filter_model.h"
 
 namespace tandril::gui {
 
 // A header click sorts by its column (by `sortRole`), a second click on it reverses; until the
-// first click the rows keep the order the model gives them.
-class HeaderSortModel : public QSortFilterProxyModel {
+// first click the rows keep the order the model gives them. It filters as the list's filter bar says.
+class HeaderSortModel : public RowFilterModel {
     Q_OBJECT
 public:
-    HeaderSortModel(int sortRole, QObject* parent) : QSortFilterProxyModel(parent) { setSortRole(sortRole); }
+    HeaderSortModel(int sortRole, QObject* parent) : RowFilterModel(parent) { setSortRole(sortRole); }
     void HeaderClicked(int column) {
         sort(column, sortColumn() == column && sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
     }

@@ -37,6 +37,7 @@
 #include "gui/registration_pages.h"
 #include "gui/resume_screenshots.h"
 #include "gui/scan_proposals_dialog.h"
+#include "gui/search_screenshots.h"
 #include "gui/server_dialogs.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
@@ -421,6 +422,7 @@ int main(int argc, char** argv) {
         }
         sheet.hide();
     }
+    gui::ShootFilteredSearch(client, window, save, profile.path().toStdString());
     if (!ok) return 1;
     if (pseudo) {
         for (const QString& text : gui::PendingCoreTexts()) {

@@ -49,8 +49,10 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const {
     if (row >= records_->size()) return {};
     if (role == Qt::UserRole) return qlonglong(row);
     if (role == Qt::TextAlignmentRole && index.column() != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole) return {};
     const browse::BrowseRecord& r = (*records_)[row];
+    if (role == RowFilterModel::NameRole && index.column() == Name) return ShownName(r.name);
+    if (role == RowFilterModel::BitrateRole && index.column() == Name) return r.bitrate;
+    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case Name:
             return ShownName(r.name);

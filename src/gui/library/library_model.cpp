@@ -71,6 +71,8 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     const library::LibraryRow& r = rows_[static_cast<std::size_t>(index.row())];
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     if (role == kPathRole) return text(r.path());
+    if (role == RowFilterModel::NameRole && index.column() == Name) return text(r.name());
+    if (role == RowFilterModel::BitrateRole && index.column() == Name) return r.bitrateValue;
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
             case Name:

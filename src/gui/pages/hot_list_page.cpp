@@ -14,11 +14,14 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "base/row_filter_model.h"
 #include "browse/browse_actions.h"
 #include "chat/hot_list.h"
 #include "gui/browse/browse_model.h"
 #include "gui/chat/chat_view_widget.h"
+#include "gui/filter_bar.h"
 #include "gui/list_columns.h"
+#include "gui/list_keys.h"
 #include "gui/main_window.h"
 #include "gui/people_prompts.h"
 #include "gui/speed_icon.h"
@@ -60,7 +63,15 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
     browser_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     browser_->setContextMenuPolicy(Qt::CustomContextMenu);
     browserModel_ = new BrowseModel(client.browse.view, this);
-    browser_->setModel(browserModel_);
+    auto* filtered = new RowFilterModel(this);
+    filtered->setSourceModel(browserModel_);
+    browser_->setModel(filtered);
+    browserFilter_ = new FilterBar(FilterBar::Bitrate | FilterBar::Type, this);
+    browserFilter_->Attach(filtered);
+    browserFilter_->SetTabOrderBefore(browser_);
+    AddMenuKey(browser_);
+    AddEnterAction(browser_, [this] { browse::DownloadBrowsed(client_.browse, SelectedFiles()); });
+    AddFindShortcut(this, [this] { browserFilter_->FocusWords(); });
     new ListColumns(browser_, {{280, ColumnFit::Stretch}, {70}, {50}, {65}, {50}});
 
     userField_ = new QLineEdit(this);
@@ -90,6 +101,7 @@ HotListPage::HotListPage(Client& client, QWidget* parent) : QWidget(parent), cli
     userRow->addWidget(browse_);
     auto* right = new QVBoxLayout;
     right->addLayout(userRow);
+    right->addWidget(browserFilter_);
     right->addWidget(browser_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(lists);

@@ -21,6 +21,7 @@ class Client;
 namespace tandril::gui {
 
 class BrowseModel;
+class FilterBar;
 class ChatViewWidget;
 
 class HotListPage : public QWidget {
@@ -32,6 +33,7 @@ public:
     QTreeWidget* OfflineList() const { return offline_; }
     QTreeView* Browser() const { return browser_; }
     BrowseModel* BrowserModel() const { return browserModel_; }
+    FilterBar* BrowserFilter() const { return browserFilter_; }
     QLineEdit* UserField() const { return userField_; }
     QPushButton* AddButton() const { return add_; }
     QPushButton* BrowseButton() const { return browse_; }
@@ -55,6 +57,7 @@ private:
     QTreeWidget* offline_;
     QTreeView* browser_;
     BrowseModel* browserModel_;
+    FilterBar* browserFilter_;
     QLineEdit* userField_;
     QPushButton* browse_;
     QPushButton* add_;

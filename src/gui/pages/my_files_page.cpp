@@ -11,10 +11,12 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "gui/filter_bar.h"
 #include "gui/header_sort_model.h"
 #include "gui/library/library_model.h"
 #include "gui/library/rename_dialog.h"
 #include "gui/list_columns.h"
+#include "gui/list_keys.h"
 #include "gui/player/player_panel_widget.h"
 #include "library/my_files.h"
 
@@ -38,6 +40,11 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
         list_,
         {{320, ColumnFit::Stretch}, {90}, {60}, {75}, {60}, {180, ColumnFit::Fixed}, {140, ColumnFit::Fixed}, {140, ColumnFit::Fixed}});
     SortOnHeaderClick(list_->header(), sorted_);
+    filterBar_ = new FilterBar(FilterBar::Bitrate | FilterBar::Type, this);
+    filterBar_->Attach(sorted_);
+    filterBar_->SetTabOrderBefore(list_);
+    AddMenuKey(list_);
+    AddFindShortcut(this, [this] { filterBar_->FocusWords(); });
     connect(list_, &QWidget::customContextMenuRequested, this, &MyFilesPage::ShowMenu);
     // A double-click plays the file, as the Play button does for one selected row.
     connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -58,7 +65,12 @@ MyFilesPage::MyFilesPage(Client& client, QWidget* parent) : QWidget(parent), cli
         },
         this, &client.titles);
     auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(list_);
+    auto* filtered = new QWidget(split);
+    auto* filteredLayout = new QVBoxLayout(filtered);
+    filteredLayout->setContentsMargins(0, 0, 0, 0);
+    filteredLayout->addWidget(filterBar_);
+    filteredLayout->addWidget(list_);
+    split->addWidget(filtered);
     split->addWidget(player_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);

@@ -9,6 +9,7 @@ class Client;
 
 namespace tandril::gui {
 
+class FilterBar;
 class LibraryModel;
 class HeaderSortModel;
 class PlayerPanelWidget;
@@ -19,6 +20,7 @@ class MyFilesPage : public QWidget {
 public:
     MyFilesPage(Client& client, QWidget* parent = nullptr);
     QTreeView* LibraryList() const { return list_; }
+    FilterBar* FilterLine() const { return filterBar_; }
     PlayerPanelWidget* Player() const { return player_; }
 
     // The view's actions, also reachable from its menu and the Delete key.
@@ -39,6 +41,7 @@ private:
     LibraryModel* model_;
     HeaderSortModel* sorted_;
     QTreeView* list_;
+    FilterBar* filterBar_;
     PlayerPanelWidget* player_;
 };
 

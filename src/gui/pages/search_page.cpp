@@ -14,8 +14,12 @@
 #include <QVBoxLayout>
 
 #include "app/client.h"
+#include "gui/filter_bar.h"
 #include "gui/header_sort_model.h"
 #include "gui/list_columns.h"
+#include "gui/list_keys.h"
+#include "gui/search/grouped_results.h"
+#include "gui/search/owned_files.h"
 #include "gui/search/results_model.h"
 #include "library/file_types.h"
 #include "search/search_session.h"
@@ -93,8 +97,39 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
     results_->setRootIsDecorated(false);
     results_->setUniformRowHeights(true);
     results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    new ListColumns(results_, {{260, ColumnFit::Stretch}, {80}, {55}, {55}, {50}, {90}, {75}, {45}});
+    new ListColumns(results_, {{260, ColumnFit::Stretch}, {80}, {55}, {55}, {50}, {90}, {75}, {45}, {45}});
     SortOnHeaderClick(results_->header(), sorted_);
+    grouped_ = new GroupedResults(*model_, this);
+    groupedSorted_ = new HeaderSortModel(ResultsModel::kSortRole, this);
+    groupedSorted_->setSourceModel(grouped_);
+    SortOnHeaderClick(results_->header(), groupedSorted_);
+    AddMenuKey(results_);
+    AddEnterAction(results_, [this] { session::DownloadResults(client_.session, SelectedResults()); });
+
+    filterBar_ = new FilterBar(FilterBar::Bitrate | FilterBar::Speed | FilterBar::Type, this);
+    filterBar_->Attach(sorted_);
+    filterBar_->Attach(groupedSorted_);
+    groupByFolder_ = new QCheckBox(tr("&Group by user and folder"), this);
+    groupByFolder_->setObjectName(QStringLiteral("GroupByFolder"));
+    connect(groupByFolder_, &QCheckBox::toggled, this, &SearchPage::ShowGrouped);
+    filterBar_->SetTabOrderBefore(groupByFolder_);
+    setTabOrder(groupByFolder_, results_);
+    connect(filterBar_, &FilterBar::filterChanged, this, [this] {
+        if (groupByFolder_->isChecked()) results_->expandAll();
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (groupByFolder_->isChecked()) ShowGrouped(true);
+    });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+        if (groupByFolder_->isChecked()) ShowGrouped(true);
+    });
+    model_->SetHotList([this](const std::string& user) { return client_.hotList.Contains(user); });
+    ConnectCoalesced(&client.hotList, &chat::HotList::changed, this,
+                     [this] { model_->SetHotList([this](const std::string& user) { return client_.hotList.Contains(user); }); });
+    ConnectCoalesced(&client.library.view, &library::LibraryView::changed, this, [this] { UpdateOwnedFiles(true, false); });
+    ConnectCoalesced(&client.transfers.view, &transfer::TransferView::changed, this, [this] { UpdateOwnedFiles(false, true); });
+    UpdateOwnedFiles(true, true);
+    AddFindShortcut(this, [this] { FocusSearchOrFilter(); });
     results_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(results_, &QWidget::customContextMenuRequested, this, &SearchPage::ShowResultMenu);
     connect(results_, &QTreeView::doubleClicked, this, [this] { session::DownloadResults(client_.session, SelectedResults()); });
@@ -121,6 +156,10 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(advancedBox_);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterBar_, 1);
+    filterRow->addWidget(groupByFolder_);
+    layout->addLayout(filterRow);
     layout->addWidget(results_, 1);
 
     FillFileTypes();
@@ -176,10 +215,44 @@ search::SearchFields SearchPage::Fields() const {
 
 std::vector<search::SearchResult> SearchPage::SelectedResults() const {
     std::vector<search::SearchResult> selected;
+    const search::SearchSession::View& view = model_->View();
     for (const QModelIndex& index : results_->selectionModel()->selectedRows()) {
-        if (const search::SearchResult* r = model_->ResultAt(sorted_->mapToSource(index).row())) selected.push_back(*r);
+        const QVariant result = index.data(ResultsModel::kResultRole);
+        if (result.isValid() && result.toULongLong() < view.results.size()) selected.push_back(view.results[result.toULongLong()]);
     }
     return selected;
+}
+
+// The flat list or the tree; the filter and the sort stay as they are.
+void SearchPage::ShowGrouped(bool grouped) {
+    if (grouped) grouped_->Rebuild();
+    QAbstractItemModel* wanted = grouped ? static_cast<QAbstractItemModel*>(groupedSorted_) : sorted_;
+    if (results_->model() != wanted) {
+        // A new model brings a new header: the columns hidden for the file type are hidden again.
+        std::vector<bool> hidden(ResultsModel::ColumnCount);
+        for (int column = 0; column < ResultsModel::ColumnCount; ++column) hidden[column] = results_->isColumnHidden(column);
+        results_->setModel(wanted);
+        for (int column = 0; column < ResultsModel::ColumnCount; ++column) results_->setColumnHidden(column, hidden[column]);
+        if (auto* columns = results_->findChild<ListColumns*>()) columns->Refit();
+    }
+    results_->setRootIsDecorated(grouped);
+    if (grouped) results_->expandAll();
+}
+
+// Ctrl+F: to the search line, and from the search fields on to the filter line.
+void SearchPage::FocusSearchOrFilter() {
+    if (artist_->hasFocus() || title_->hasFocus()) {
+        filterBar_->FocusWords();
+        return;
+    }
+    artist_->setFocus(Qt::ShortcutFocusReason);
+    artist_->selectAll();
+}
+
+void SearchPage::UpdateOwnedFiles(bool library, bool downloads) {
+    if (library) owned_.SetLibrary(client_.library.view.Rows());
+    if (downloads) owned_.SetDownloads(client_.transfers.view.Rows(false));
+    model_->SetOwnedFiles(owned_);
 }
 
 void SearchPage::ShowResultMenu(const QPoint& at) {

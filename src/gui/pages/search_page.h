@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "gui/search/owned_files.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,6 +22,8 @@ struct SearchResult;
 
 namespace tandril::gui {
 
+class FilterBar;
+class GroupedResults;
 class ResultsModel;
 class HeaderSortModel;
 
@@ -38,6 +42,9 @@ public:
     // The six filter lists, in the order of their stored names.
     QComboBox* Filter(int index) const { return filters_[index]; }
     QCheckBox* ByResponseTime() const { return byResponseTime_; }
+    FilterBar* FilterLine() const { return filterBar_; }
+    // The toggle between the flat list and the tree of users and folders.
+    QCheckBox* GroupByFolder() const { return groupByFolder_; }
 
     search::SearchFields Fields() const;
     std::vector<search::SearchResult> SelectedResults() const;
@@ -55,6 +62,9 @@ private:
     void UpdateFromSession();
     void FileTypeChosen();
     void ShowResultMenu(const QPoint& at);
+    void ShowGrouped(bool grouped);
+    void FocusSearchOrFilter();
+    void UpdateOwnedFiles(bool library, bool downloads);
 
     Client& client_;
     QLineEdit* artist_;
@@ -69,7 +79,12 @@ private:
     QLabel* info_;
     ResultsModel* model_;
     HeaderSortModel* sorted_;
+    GroupedResults* grouped_;
+    HeaderSortModel* groupedSorted_;
     QTreeView* results_;
+    FilterBar* filterBar_;
+    OwnedFiles owned_;
+    QCheckBox* groupByFolder_;
 };
 
 }  // namespace tandril::gui

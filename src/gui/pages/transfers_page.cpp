@@ -10,8 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/client.h"
+#include "base/row_filter_model.h"
+#include "gui/filter_bar.h"
 #include "gui/incomplete_files_dialog.h"
 #include "gui/list_columns.h"
+#include "gui/list_keys.h"
 #include "gui/transfer/transfer_model.h"
 #include "session/instant_messages.h"
 #include "session/result_actions.h"
@@ -57,18 +60,28 @@ TransfersPage::TransfersPage(Client& client, QWidget* parent) : QWidget(parent),
     buttons->addWidget(clear);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filterBars_[0]);
     layout->addWidget(inbound_, 1);
     layout->addLayout(buttons);
+    layout->addWidget(filterBars_[1]);
     layout->addWidget(outbound_, 1);
     layout->addWidget(outboundInfo_);
     transfer::ShowTransferCounters(client_.transfers);
     ShowInfo();
+    AddFindShortcut(this, [this] { filterBars_[lastOutbound_ ? 1 : 0]->FocusWords(); });
 }
 
 QTreeView* TransfersPage::MakeList(bool outbound) {
     auto* list = new QTreeView(this);
     list->setObjectName(outbound ? QStringLiteral("OutboundList") : QStringLiteral("InboundList"));
-    list->setModel(new TransferModel(client_.transfers.view, outbound, list));
+    auto* filtered = new RowFilterModel(list);
+    filtered->setSourceModel(new TransferModel(client_.transfers.view, outbound, filtered));
+    list->setModel(filtered);
+    filterBars_[outbound ? 1 : 0] = new FilterBar(FilterBar::Speed | FilterBar::Type, this);
+    filterBars_[outbound ? 1 : 0]->setObjectName(outbound ? QStringLiteral("OutboundFilter") : QStringLiteral("InboundFilter"));
+    filterBars_[outbound ? 1 : 0]->Attach(filtered);
+    filterBars_[outbound ? 1 : 0]->SetTabOrderBefore(list);
+    AddMenuKey(list);
     list->setItemDelegateForColumn(
         transfer::kProgressColumn,
         new ProgressBarDelegate(

@@ -15,6 +15,7 @@ class Client;
 
 namespace tandril::gui {
 
+class FilterBar;
 class TransferModel;
 
 class TransfersPage : public QWidget {
@@ -23,6 +24,7 @@ public:
     TransfersPage(Client& client, QWidget* parent = nullptr);
 
     QTreeView* List(bool outbound) const { return outbound ? outbound_ : inbound_; }
+    FilterBar* FilterLine(bool outbound) const { return filterBars_[outbound ? 1 : 0]; }
     std::vector<std::uint32_t> SelectedRows(bool outbound) const;
     // The list that last had the focus: "Annuler" cancels its selected rows.
     bool LastFocusedOutbound() const { return lastOutbound_; }
@@ -44,6 +46,7 @@ private:
     QLabel* inboundInfo_;
     QLabel* outboundInfo_;
     bool lastOutbound_ = false;
+    FilterBar* filterBars_[2] = {};
 };
 
 }  // namespace tandril::gui

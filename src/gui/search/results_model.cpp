@@ -1,10 +1,13 @@
 #include "gui/search/results_model.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
+#include <algorithm>
 #include <climits>
 
 #include "base/column_headers.h"
+#include "base/row_filter_model.h"
 #include "gui/header_sort_model.h"
 #include "gui/speed_icon.h"
 
@@ -33,16 +36,56 @@ ResultsModel::ResultsModel(search::SearchSession& session, QObject* parent) : QA
 void ResultsModel::Reload() {
     beginResetModel();
     view_ = session_.Snapshot();
+    order_.resize(view_.rows.size());
+    hot_.assign(view_.rows.size(), false);
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    if (isHot_) {
+        // Friends' results first, each part in the order the search gave.
+        std::vector<bool> hotByViewRow(view_.rows.size());
+        for (std::size_t i = 0; i < view_.rows.size(); ++i) hotByViewRow[i] = isHot_(view_.results[view_.rows[i].result].user);
+        std::stable_partition(order_.begin(), order_.end(), [&](std::size_t i) { return hotByViewRow[i]; });
+        for (std::size_t row = 0; row < order_.size(); ++row) hot_[row] = hotByViewRow[order_[row]];
+    }
+    owned_.resize(order_.size());
+    for (std::size_t row = 0; row < order_.size(); ++row) owned_[row] = Owned(order_[row]);
     endResetModel();
 }
 
-static const search::SearchResult* ResultAt_(const search::SearchSession::View& view, int row) {
-    if (row < 0 || row >= static_cast<int>(view.rows.size())) return nullptr;
-    return &view.results[view.rows[static_cast<std::size_t>(row)].result];
+void ResultsModel::SetHotList(std::function<bool(const std::string& user)> isHot) {
+    isHot_ = std::move(isHot);
+    Reload();
+}
+
+bool ResultsModel::Owned(std::size_t viewRow) const {
+    const search::SearchResult& r = view_.results[view_.rows[viewRow].result];
+    return ownedFiles_.Has(QString::fromStdString(r.fileName), r.size);
+}
+
+void ResultsModel::SetOwnedFiles(OwnedFiles owned) {
+    if (owned == ownedFiles_) return;
+    ownedFiles_ = std::move(owned);
+    int first = -1, last = -1;
+    for (std::size_t row = 0; row < order_.size(); ++row) {
+        const bool now = Owned(order_[row]);
+        if (now == owned_[row]) continue;
+        owned_[row] = now;
+        if (first < 0) first = static_cast<int>(row);
+        last = static_cast<int>(row);
+    }
+    if (first >= 0) Q_EMIT dataChanged(index(first, Have), index(last, Have));  // one signal, however many marks
+}
+
+bool ResultsModel::IsHot(int row) const {
+    return row >= 0 && row < static_cast<int>(hot_.size()) && hot_[static_cast<std::size_t>(row)];
+}
+
+bool ResultsModel::IsOwned(int row) const {
+    return row >= 0 && row < static_cast<int>(owned_.size()) && owned_[static_cast<std::size_t>(row)];
 }
 
 const search::SearchResult* ResultsModel::ResultAt(int row) const {
-    return ResultAt_(view_, row);
+    if (row < 0 || row >= static_cast<int>(order_.size())) return nullptr;
+    return &view_.results[view_.rows[order_[static_cast<std::size_t>(row)]].result];
 }
 
 void ResultsModel::SetMediaColumns(bool shown) {
@@ -64,9 +107,42 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (view_.rows.empty()) {
         return role == Qt::DisplayRole && index.column() == Name ? QString::fromStdString(view_.message) : QVariant();
     }
-    const search::ResultRow& r = view_.rows[static_cast<std::size_t>(index.row())];
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    const search::ResultRow& r = view_.rows[order_[row]];
     const search::SearchResult& result = view_.results[r.result];
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    if (index.column() == Have) {
+        if (!owned_[row]) return role == kSortRole ? QVariant(0) : QVariant();
+        switch (role) {
+            case Qt::DisplayRole:
+                return QStringLiteral("\u2713");
+            case Qt::ToolTipRole:
+                return tr("You already have this file: the same name and size are in your library or your downloads.");
+            case Qt::TextAlignmentRole:
+                return QVariant(Qt::AlignCenter);
+            case kSortRole:
+                return 1;
+        }
+    }
+    if (index.column() == Name) {
+        switch (role) {
+            case RowFilterModel::NameRole:
+                return text(result.fileName);
+            case RowFilterModel::BitrateRole:
+                return result.bitrate;
+            case RowFilterModel::LineSpeedRole:
+                return result.lineSpeed;
+            case RowFilterModel::FirstRole:
+                return hot_[row];
+        }
+    }
+    if (role == kResultRole) return QVariant::fromValue<qulonglong>(r.result);
+    if (role == Qt::FontRole && index.column() == User && hot_[row]) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::ToolTipRole && index.column() == User && hot_[row]) return tr("On your hot list");
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
             case Name:
@@ -117,6 +193,11 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     // Each title stands over its values: the numbers' titles on the right, as the numbers.
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= Size && section <= Length)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (orientation == Qt::Horizontal && section == Have) {
+        if (role == Qt::DisplayRole) return tr("Have");
+        if (role == Qt::ToolTipRole) return tr("\u2713: you already have this file");
+        return {};
+    }
     static const char* const kHeaders[] = {QT_TR_NOOP("Nom     "), QT_TR_NOOP("Taille  "), QT_TR_NOOP("Bitrate"),    QT_TR_NOOP("Freq"),
                                            QT_TR_NOOP("Length"),   QT_TR_NOOP("User"),     QT_TR_NOOP("Connection"), QT_TR_NOOP("Ping")};
     QVariant header = ColumnHeader(kHeaders, section, orientation, role);

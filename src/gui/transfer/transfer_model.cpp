@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/column_headers.h"
+#include "base/line_speed.h"
 #include "gui/header_sort_model.h"
 
 namespace tandril::gui {
@@ -49,6 +50,13 @@ QVariant TransferModel::data(const QModelIndex& index, int role) const {
             return r.rowId;
         case kPercentRole:
             return r.percent;
+        case RowFilterModel::NameRole:
+            return index.column() == 0 ? QVariant(QString::fromStdString(r.cells[transfer::kNameColumn])) : QVariant();
+        case RowFilterModel::LineSpeedRole: {
+            // A row whose line speed is not known yet (blank, "Unknown") fails a minimum speed.
+            const int code = LineSpeedCode(r.cells[transfer::kSpeedColumn]);
+            return index.column() == 0 && code > 0 ? QVariant(code) : QVariant();
+        }
         default:
             return {};
     }
