@@ -83,6 +83,12 @@ struct Settings {
     // lsopt, lschoice, bitopt, bitchoice, pingopt, pingchoice
     std::array<std::string, 6> searchFilters;
     std::string lastPlayList;
+    // Which desktop notifications are shown: a private message, a hot-list friend signing on, a
+    // download that ended, the user's own name said in a channel.
+    bool notifyPrivateMessages = true;
+    bool notifyFriendsOnline = true;
+    bool notifyDownloads = true;
+    bool notifyNameSaid = true;
 };
 
 // The account: who logs in, and how others reach this computer.

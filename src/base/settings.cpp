@@ -143,6 +143,10 @@ const std::vector<ValueSpec>& ValueSpecs() {
         {"pingopt", TextValue{TANDRIL_VALUE(settings.searchFilters[4]), 254}, Presence::DroppedWhenBlank},
         {"pingchoice", TextValue{TANDRIL_VALUE(settings.searchFilters[5]), 254}, Presence::DroppedWhenBlank},
         {"LastPlayList", TextValue{TANDRIL_VALUE(settings.lastPlayList), 347}, Presence::LoadedOnly},
+        {"NotifyPrivateMessages", FlagValue{TANDRIL_VALUE(settings.notifyPrivateMessages)}},
+        {"NotifyFriendsOnline", FlagValue{TANDRIL_VALUE(settings.notifyFriendsOnline)}},
+        {"NotifyDownloads", FlagValue{TANDRIL_VALUE(settings.notifyDownloads)}},
+        {"NotifyNameSaid", FlagValue{TANDRIL_VALUE(settings.notifyNameSaid)}},
     };
     return specs;
 }
