@@ -58,7 +58,8 @@ void ShootUnreadMarks(Client& client, MainWindow& window, const std::function<vo
         client.instantMessages.AppendLine(im, "User message", line);
     QCoreApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<InstantMessageDialog*>(top))
+        // Only the one on screen: an earlier picture's window may still wait for its deletion.
+        if (auto* dialog = qobject_cast<InstantMessageDialog*>(top); dialog && dialog->isVisible())
             saveImage(WithTitleBar(*dialog), QStringLiteral("instant-message-unread.png"));
     }
     client.instantMessages.Close("kim");
