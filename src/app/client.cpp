@@ -48,6 +48,11 @@ Client::Client(UiPort& uiPort, ClientOptions options)
         browse::ListConnection(browse, command, socket, rest);
     };
     transfers.notice = [this](const std::string& text) { rt.PostToGui([this, text] { chat.ShowSystemLine(text); }); };
+    transfers.downloadEnded = [this](const std::string& file, bool finished, const std::string& status) {
+        rt.PostToGui([this, file, finished, status] {
+            Q_EMIT downloadEnded(QString::fromStdString(file), finished, QString::fromStdString(status));
+        });
+    };
     transfers.ping = [](std::uint32_t address, std::chrono::milliseconds limit) { return search::PingHost(address, limit); };
     channels.openInstantMessage = [this](const std::string& user) { session::OpenInstantMessage(session, user); };
     channels.ignoreUser = [this](const std::string& user) { session::IgnoreUser(session, user); };

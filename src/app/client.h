@@ -102,6 +102,8 @@ Q_SIGNALS:
     void raiseRequested();
     // A link reached the URL protocol handler.
     void linkReceived(const QString& link);
+    // A download finished or failed (with its row's status); on the GUI thread.
+    void downloadEnded(const QString& file, bool finished, const QString& status);
 };
 
 }  // namespace tandril

@@ -85,6 +85,12 @@ struct Settings {
     std::string lastPlayList;
     // The windows' language, applied at the next start: 0 the desktop's, 1 English, 2 French.
     int language = 0;
+    // Which desktop notifications are shown: a private message, a hot-list friend signing on, a
+    // download that ended, the user's own name said in a channel.
+    bool notifyPrivateMessages = true;
+    bool notifyFriendsOnline = true;
+    bool notifyDownloads = true;
+    bool notifyNameSaid = true;
 };
 
 // The account: who logs in, and how others reach this computer.

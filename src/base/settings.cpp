@@ -145,6 +145,10 @@ const std::vector<ValueSpec>& ValueSpecs() {
         {"pingchoice", TextValue{TANDRIL_VALUE(settings.searchFilters[5]), 254}, Presence::DroppedWhenBlank},
         {"LastPlayList", TextValue{TANDRIL_VALUE(settings.lastPlayList), 347}, Presence::LoadedOnly},
         {"Language", NumberValue{TANDRIL_VALUE(settings.language), 0, 2}},
+        {"NotifyPrivateMessages", FlagValue{TANDRIL_VALUE(settings.notifyPrivateMessages)}},
+        {"NotifyFriendsOnline", FlagValue{TANDRIL_VALUE(settings.notifyFriendsOnline)}},
+        {"NotifyDownloads", FlagValue{TANDRIL_VALUE(settings.notifyDownloads)}},
+        {"NotifyNameSaid", FlagValue{TANDRIL_VALUE(settings.notifyNameSaid)}},
     };
     return specs;
 }

@@ -36,6 +36,7 @@ void Channels::OnChannelMessage(const ChannelMessage& m) {
     bool mine = EqualsNoCase(m.nick, rt.state.account().userName);
     windows.AppendLine(*window, mine ? "My message" : "User message", Format(kMaxChatLine, "<%s> %s", m.nick.c_str(), m.text.c_str()),
                        false);
+    Q_EMIT windows.messageReceived(QString::fromStdString(window->name), QString::fromStdString(m.nick), QString::fromStdString(m.text));
 }
 
 void Channels::OnUserJoined(const ChannelUserJoined& m) {

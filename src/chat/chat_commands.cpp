@@ -1,5 +1,6 @@
 #include "chat/chat_commands.h"
 
+#include <QCoreApplication>
 #include <ctime>
 #include <functional>
 
@@ -150,6 +151,57 @@ void ChannelBanList(const Call& k) {
     k.ShowInCurrent(Tr("ChatCommands", "Getting channel ban list!"));
 }
 
+// One line for each row of the table, by the row's first name, in the user's language.
+const char* HelpText(const std::string& firstName) {
+    static const std::pair<const char*, const char*> lines[] = {
+        {"MSG", QT_TRANSLATE_NOOP("ChatCommands", "/msg <user> <message> (or /tell): send a private message")},
+        {"CLEAR", QT_TRANSLATE_NOOP("ChatCommands", "/clear (or /cls): empty this window")},
+        {"TOPIC", QT_TRANSLATE_NOOP("ChatCommands", "/topic <channel> <topic>: set a channel's topic")},
+        {"FINGER", QT_TRANSLATE_NOOP("ChatCommands", "/finger [user] (or /whois): show a user's information, yours without a name")},
+        {"SETUSERLEVEL", QT_TRANSLATE_NOOP("ChatCommands", "/setuserlevel <user> <level>: change a user's level (moderators)")},
+        {"SETLINESPEED", QT_TRANSLATE_NOOP("ChatCommands", "/setlinespeed <user> <line speed>: change a user's line speed (moderators)")},
+        {"SETCONNECTION", QT_TRANSLATE_NOOP("ChatCommands", "/setconnection <user> <connection type>: the same as /setlinespeed")},
+        {"MOTD", QT_TRANSLATE_NOOP("ChatCommands", "/motd: show the server's message of the day")},
+        {"JOIN", QT_TRANSLATE_NOOP("ChatCommands", "/join <channel>: join a channel")},
+        {"PART", QT_TRANSLATE_NOOP("ChatCommands", "/part [channel] (or /leave): leave this channel, or the one named")},
+        {"ANNOUNCE", QT_TRANSLATE_NOOP("ChatCommands", "/announce <message>: a message to every user (moderators)")},
+        {"OPSAY", QT_TRANSLATE_NOOP("ChatCommands", "/opsay <message>: a message to every moderator (moderators)")},
+        {"KILL", QT_TRANSLATE_NOOP("ChatCommands", "/kill <user> [reason]: disconnect a user (moderators)")},
+        {"QUERY", QT_TRANSLATE_NOOP("ChatCommands", "/query <user>: open an instant-message window with a user")},
+        {"kick", QT_TRANSLATE_NOOP("ChatCommands", "/kick <channel> <user> [reason]: put a user out of a channel")},
+        {"cban",
+         QT_TRANSLATE_NOOP("ChatCommands", "/cban <channel> <user> [reason] (or /chanban, /channelban): ban a user from a channel")},
+        {"cunban", QT_TRANSLATE_NOOP("ChatCommands", "/cunban <channel> <user> (or /chanunban, /channelunban): lift a channel ban")},
+        {"cbanlist", QT_TRANSLATE_NOOP("ChatCommands", "/cbanlist <channel> (or /chanbanlist, /channelbanlist): list a channel's bans")},
+        {"cbanclear",
+         QT_TRANSLATE_NOOP("ChatCommands", "/cbanclear <channel> (or /chanbanclear, /channelbanclear): lift every ban of a channel")},
+        {"UNNUKE", QT_TRANSLATE_NOOP("ChatCommands", "/unnuke <user>: give a nuked user's account back (moderators)")},
+        {"SETCONFIG", QT_TRANSLATE_NOOP("ChatCommands", "/setconfig <config string> (or /conf): change a server setting (Elite only)")},
+        {"RELOADCONFIG", QT_TRANSLATE_NOOP("ChatCommands", "/reloadconfig <config variable>: reload a server setting (Elite only)")},
+        {"SERVERVERSION", QT_TRANSLATE_NOOP("ChatCommands", "/serverversion: show the server's version")},
+        {"CLEARCHAN", QT_TRANSLATE_NOOP("ChatCommands", "/clearchan <channel> (or /clearchannel): empty a channel (Elite only)")},
+        {"ME", QT_TRANSLATE_NOOP("ChatCommands", "/me <message> (or /i): an action in this channel")},
+        {"BAN", QT_TRANSLATE_NOOP("ChatCommands", "/ban <user|address> [reason] (or /nuke): ban a user or an address (moderators)")},
+        {"SETDATAPORT", QT_TRANSLATE_NOOP("ChatCommands", "/setdataport <user> <port>: change a user's data port (moderators)")},
+        {"UNBAN", QT_TRANSLATE_NOOP("ChatCommands", "/unban <user|address>: lift a ban (moderators)")},
+        {"BANLIST", QT_TRANSLATE_NOOP("ChatCommands", "/banlist: list the server's bans (moderators)")},
+        {"SETPASSWORD",
+         QT_TRANSLATE_NOOP("ChatCommands", "/setpassword <user> <password> [reason]: change a user's password (moderators)")},
+        {"CLOAK", QT_TRANSLATE_NOOP("ChatCommands", "/cloak: hide from the user lists (moderators)")},
+        {"MUZZLE", QT_TRANSLATE_NOOP("ChatCommands", "/muzzle <user> [reason]: stop a user's public messages (moderators)")},
+        {"UNMUZZLE", QT_TRANSLATE_NOOP("ChatCommands", "/unmuzzle <user>: let a muzzled user speak again (moderators)")},
+        {"SPING", QT_TRANSLATE_NOOP("ChatCommands", "/sping (or /serverping): measure how long the server takes to answer")},
+        {"PING", QT_TRANSLATE_NOOP("ChatCommands", "/ping <user>: measure how long a user takes to answer")},
+        {"HELP", QT_TRANSLATE_NOOP("ChatCommands", "/help: this list")},
+    };
+    for (const auto& [name, text] : lines) {
+        if (firstName == name) return text;
+    }
+    return nullptr;
+}
+
+void Help(const Call& k);
+
 struct Command {
     std::vector<std::string> names;
     int minimum;
@@ -265,8 +317,14 @@ const std::vector<Command>& Table() {
          [](const Call& k) { k.SendWithReason<UnmuzzleUser>(); }},
         {{"SPING", "SERVERPING"}, 0, "", [](const Call& k) { Ping(k, true); }},
         {{"PING"}, 1, QT_TRANSLATE_NOOP("ChatCommands", "Proper syntax: /ping <user>"), [](const Call& k) { Ping(k, false); }},
+        {{"HELP"}, 0, "", Help},
     };
     return table;
+}
+
+void Help(const Call& k) {
+    k.Show(QCoreApplication::translate("ChatCommands", "Commands:").toStdString());
+    for (const std::string& text : HelpLines()) k.Show(text);
 }
 
 void PlainLine(Channels& c, ChannelWindow& window, const std::string& line) {
@@ -301,6 +359,15 @@ std::vector<std::vector<std::string>> CommandNames() {
     std::vector<std::vector<std::string>> names;
     for (const Command& command : Table()) names.push_back(command.names);
     return names;
+}
+
+std::vector<std::string> HelpLines() {
+    std::vector<std::string> lines;
+    for (const Command& command : Table()) {
+        const char* text = HelpText(command.names.front());
+        lines.push_back(text ? QCoreApplication::translate("ChatCommands", text).toStdString() : "/" + command.names.front());
+    }
+    return lines;
 }
 
 void OnChannelLine(Channels& c, ChannelWindow& window, const std::string& text) {

@@ -30,5 +30,7 @@ CommandWords SplitCommand(std::string_view line);
 
 // The names of the table in their order (each row's names together), for tests and help.
 std::vector<std::vector<std::string>> CommandNames();
+// What "/help" lists: one line for each command, in the table's order, in the user's language.
+std::vector<std::string> HelpLines();
 
 }  // namespace tandril::chat

@@ -80,6 +80,9 @@ public:
 
 Q_SIGNALS:
     void lineShown(const QString& window, const QString& line);
+    // Somebody's own words reached a window: a channel's public line, or a private message shown
+    // in the personal-messages window. Emitted by the parts that draw them.
+    void messageReceived(const QString& window, const QString& nick, const QString& text);
     void currentChanged();
     // A channel window was made (it is current already), or is about to go.
     void windowCreated(tandril::chat::ChannelWindow* window);

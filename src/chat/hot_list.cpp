@@ -151,15 +151,18 @@ bool HotList::Add(const std::filesystem::path& folder, const std::string& user) 
 }
 
 void HotList::ShowOnline(std::string_view user, int lineSpeed) {
+    std::string signedOn;
     {
         std::lock_guard held(lock_);
         Entry* entry = Find(held, user);
         if (!entry) return;
         EraseRow(offline_, entry->name);
         if (!HasRow(online_, entry->name)) online_.push_back({entry->name, HotListSpeedImage(lineSpeed)});
+        if (!entry->online) signedOn = entry->name;
         entry->online = true;
     }
     Q_EMIT changed();
+    if (!signedOn.empty()) Q_EMIT cameOnline(QString::fromStdString(signedOn));
 }
 
 void HotList::ShowOffline(std::string_view user) {

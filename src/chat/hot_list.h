@@ -83,6 +83,8 @@ Q_SIGNALS:
     void changed();
     // The user whose files were shown went offline or was removed: the browser empties.
     void browserCleared();
+    // A listed user who was offline signed on (the name as listed).
+    void cameOnline(const QString& user);
 
 private:
     struct Entry {

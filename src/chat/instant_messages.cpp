@@ -39,6 +39,7 @@ void InstantMessages::Close(std::string_view peer) {
 
 void InstantMessages::AppendLine(InstantMessageWindow& window, std::string_view item, const std::string& text) {
     AppendChatLine(window.display, schemes_.Current(), item, text, {false, swearFilter_ && swearFilter_()});
+    Q_EMIT lineAppended(&window);
 }
 
 }  // namespace tandril::chat

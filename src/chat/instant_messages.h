@@ -51,6 +51,10 @@ Q_SIGNALS:
     void windowRaised(tandril::chat::InstantMessageWindow* window);
     // A window is about to go.
     void windowClosing(tandril::chat::InstantMessageWindow* window);
+    // A line was added to a window's display.
+    void lineAppended(tandril::chat::InstantMessageWindow* window);
+    // The partner's message arrived in the window (after its line was drawn).
+    void messageReceived(tandril::chat::InstantMessageWindow* window, const QString& text);
 
 private:
     const ColorSchemes& schemes_;

@@ -2,13 +2,15 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
+#include <algorithm>
 
 namespace tandril::gui {
 
 namespace {
 
-QPixmap Draw(int size) {
+QPixmap Draw(int size, bool unread) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -26,6 +28,14 @@ QPixmap Draw(int size) {
     flag.cubicTo(22 * u, 9 * u, 24 * u, 12 * u, 22 * u, 16 * u);
     flag.cubicTo(22 * u, 13 * u, 20 * u, 11.5 * u, 17 * u, 11 * u);
     p.drawPath(flag);
+    if (unread) {
+        // Something waits to be read: a bright dot at the top right, ringed so that it stands out
+        // on light and dark panels alike.
+        const double d = size * 0.45;
+        p.setPen(QPen(Qt::white, std::max(1.0, size / 16.0)));
+        p.setBrush(QColor(0xe8, 0x3a, 0x1c));
+        p.drawEllipse(QRectF(size - d - 0.5, 0.5, d, d));
+    }
     return pixmap;
 }
 
@@ -33,7 +43,13 @@ QPixmap Draw(int size) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {16, 22, 32, 48, 64, 128}) icon.addPixmap(Draw(size));
+    for (int size : {16, 22, 32, 48, 64, 128}) icon.addPixmap(Draw(size, false));
+    return icon;
+}
+
+QIcon AppIconUnread() {
+    QIcon icon;
+    for (int size : {16, 22, 32, 48, 64, 128}) icon.addPixmap(Draw(size, true));
     return icon;
 }
 

@@ -11,7 +11,10 @@
 #include "app/client.h"
 #include "app/startup.h"
 #include "gui/app_icon.h"
+#include "gui/chat/instant_message_windows.h"
 #include "gui/main_menu.h"
+#include "gui/notify/dbus_notice_sender.h"
+#include "gui/notify/notifier.h"
 #include "gui/page_accelerators.h"
 #include "gui/pages/chat_page.h"
 #include "gui/pages/hot_list_page.h"
@@ -62,6 +65,23 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     new PageAccelerators(*this);
     if (options_.trayAvailable) tray_ = std::make_unique<TrayIcon>(*this);
     client.state.trayIconShown = options_.trayAvailable;
+    // The notification-area icon is marked while any chat window or conversation has unread lines.
+    auto* chatPage = static_cast<ChatPage*>(tabs_->widget(0));
+    auto* conversations = findChild<InstantMessageWindows*>();
+    auto showUnread = [this, chatPage, conversations] {
+        if (tray_) tray_->SetUnread(chatPage->HasUnread() || (conversations && conversations->HasUnread()));
+    };
+    connect(chatPage, &ChatPage::unreadChanged, this, showUnread);
+    if (conversations) connect(conversations, &InstantMessageWindows::unreadChanged, this, showUnread);
+    std::unique_ptr<NoticeSender> sender;
+    if (options_.noticeSender) {
+        sender = options_.noticeSender();
+    } else {
+        sender = std::make_unique<DbusNoticeSender>(QDBusConnection::sessionBus(), [this](const session::Notice& notice) {
+            if (tray_) tray_->ShowMessage(notice.summary, notice.body);
+        });
+    }
+    new Notifier(*this, std::move(sender));
 
     connect(&client.main, &MainViewModel::statusTextChanged, this, [this](int part, const QString& text) {
         statusParts_[part]->setText(text);

@@ -25,6 +25,8 @@
 #include "gui/library/rename_dialog.h"
 #include "gui/main_window.h"
 #include "gui/notification_box.h"
+#include "gui/notify/notice_sender.h"
+#include "gui/notify_screenshots.h"
 #include "gui/pages/channel_list_window.h"
 #include "gui/pages/my_files_page.h"
 #include "gui/people_screenshots.h"
@@ -79,7 +81,13 @@ int main(int argc, char** argv) {
     } profile;
     gui::QtUiPort ui;
     Client client(ui, ClientOptions{.profileFolder = profile.path().toStdString(), .sink = gui::DemoSink});
-    gui::MainWindow window(client, gui::SkinOptions{.trayAvailable = false, .openUrl = [](const QUrl&) {}});
+    // The pictures' events stay off the desktop's notification service.
+    struct Quiet : gui::NoticeSender {
+        void Send(const session::Notice&) override {}
+    };
+    gui::MainWindow window(
+        client,
+        gui::SkinOptions{.trayAvailable = false, .openUrl = [](const QUrl&) {}, .noticeSender = [] { return std::make_unique<Quiet>(); }});
     window.resize(900, 600);
     window.show();
     client.SetStatusText(0, "Online (demo): Sharing 1234 files.");
@@ -363,6 +371,11 @@ int main(int argc, char** argv) {
     gui::ExistingFileDialog existing(QStringLiteral("Nova Drift - Harbour Lights.mp3"), &window);
     shoot(existing, "existing-file.png");
     gui::ShootPeopleWindows(client, window, save);
+    gui::ShootUnreadMarks(client, window, save, [&](const QImage& image, const QString& name) {
+        QString path = out.filePath(name);
+        ok = image.save(path) && ok;
+        std::printf("%s\n", path.toLocal8Bit().constData());
+    });
     gui::PartialTransferDialog partial(QStringLiteral("Nova Drift - Harbour Lights.mp3"), &window);
     shoot(partial, "partial-transfer.png");
     gui::ShootIncompleteFiles(client, window, save, profile.path().toStdString());

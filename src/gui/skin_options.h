@@ -5,8 +5,11 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 namespace tandril::gui {
+
+class NoticeSender;
 
 struct SkinOptions {
     // Without a notification area the close box minimises: a hidden window with no tray icon
@@ -14,6 +17,9 @@ struct SkinOptions {
     bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     // The desktop's "open" for web addresses.
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // Where desktop notices go; empty: the desktop's notification service on the session bus,
+    // or the notification-area balloon without it.
+    std::function<std::unique_ptr<NoticeSender>()> noticeSender;
 };
 
 }  // namespace tandril::gui

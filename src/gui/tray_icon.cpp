@@ -27,4 +27,14 @@ TrayIcon::TrayIcon(MainWindow& window) : QObject(&window), window_(window) {
     icon_.show();
 }
 
+void TrayIcon::SetUnread(bool unread) {
+    if (unread == unread_) return;
+    unread_ = unread;
+    icon_.setIcon(unread ? AppIconUnread() : AppIcon());
+}
+
+void TrayIcon::ShowMessage(const QString& title, const QString& text) {
+    icon_.showMessage(title, text, AppIcon());
+}
+
 }  // namespace tandril::gui

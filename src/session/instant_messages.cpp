@@ -24,12 +24,15 @@ void OnPrivateMessage(Session& c, const protocol::ReceivedPrivateMessage& m) {
         chat::ChatWindows& w = c.chat;
         w.AppendLine(w.Personal(), "Receive Message (IRC)", line, false);
         if (&w.Current() != &w.Personal()) w.AppendLine(w.Current(), "Receive Message (IRC)", line, false);
+        Q_EMIT w.messageReceived(QString::fromLatin1(chat::kPrivateWindow), QString::fromStdString(m.sender),
+                                 QString::fromStdString(m.text));
         return;
     }
     // An existing window takes the line where it is: a message does not pull it to the front.
     chat::InstantMessageWindow* found = c.instantMessages.Find(m.sender);
     chat::InstantMessageWindow& window = found ? *found : OpenWindow(c, m.sender);
     c.instantMessages.AppendLine(window, "User message", Format(chat::kMaxChatLine, "<%s> %s", m.sender.c_str(), m.text.c_str()));
+    Q_EMIT c.instantMessages.messageReceived(&window, QString::fromStdString(m.text));
 }
 
 void OpenInstantMessage(Session& c, const std::string& user) {

@@ -34,7 +34,8 @@ PersonalPage CurrentPersonalPage(Session& c) {
 
 ChatPage CurrentChatPage(Session& c) {
     const Settings s = c.rt.state.settings();
-    return {s.instantMessaging, s.swearFilter, s.autoJoin, s.displayJoinPart};
+    return {s.instantMessaging,      s.swearFilter,         s.autoJoin,        s.displayJoinPart,
+            s.notifyPrivateMessages, s.notifyFriendsOnline, s.notifyDownloads, s.notifyNameSaid};
 }
 
 SharingPage CurrentSharingPage(Session& c) {
@@ -79,6 +80,10 @@ PageResult ApplyChatPage(Session& c, const ChatPage& page) {
     s->swearFilter = page.swearFilter;
     s->autoJoin = page.autoJoin;
     s->displayJoinPart = page.displayJoinPart;
+    s->notifyPrivateMessages = page.notifyPrivateMessages;
+    s->notifyFriendsOnline = page.notifyFriendsOnline;
+    s->notifyDownloads = page.notifyDownloads;
+    s->notifyNameSaid = page.notifyNameSaid;
     return PageResult::Accepted;
 }
 

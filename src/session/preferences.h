@@ -41,6 +41,11 @@ struct ChatPage {
     bool swearFilter = false;
     bool autoJoin = false;
     bool displayJoinPart = true;
+    // The desktop notifications, each kind on its own.
+    bool notifyPrivateMessages = true;
+    bool notifyFriendsOnline = true;
+    bool notifyDownloads = true;
+    bool notifyNameSaid = true;
 };
 // "Partage".
 struct SharingPage {

@@ -60,7 +60,10 @@ void SetTransferState(Transfers& c, const ListLock& lock, TransferRecord& r, Tra
         row.percent = -1;
     });
     if (state != TransferState::Transferring) r.attached = false;
+    const bool ended = !r.outbound && r.state != state && (state == TransferState::Complete || state == TransferState::Error);
     r.state = state;
+    if (ended && c.downloadEnded)
+        c.downloadEnded(BaseName(r.localPath.empty() ? r.remoteName : r.localPath), state == TransferState::Complete, status);
 }
 
 void SetTransferStateUnlocked(Transfers& c, TransferRecord& r, TransferState state) {

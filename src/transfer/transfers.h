@@ -61,6 +61,9 @@ struct Transfers {
     // A line for the user about a transfer (the personal-messages window): it only queues the line,
     // so it may be called from any thread and under a list lock. Unset: not shown.
     std::function<void(const std::string& text)> notice;
+    // A download reached its end: finished (true) or failed, with the file's name and its row's
+    // status. Called under the list lock from any thread: it only queues. Unset: nobody is told.
+    std::function<void(const std::string& file, bool finished, const std::string& status)> downloadEnded;
 };
 
 inline std::int64_t TransferNow() {

@@ -184,8 +184,8 @@ TEST(CommandLine, ADownloadThatStopsMidwayIsGivenUpAfterTheWait) {
     EXPECT_NE(stalling.Request(), "");
 }
 
-// --join: the lines of standard input are said in the channel (commands too), and the channel's
-// lines are printed as they arrive.
+// --join: the lines of standard input are said in the channel (commands too, "/help" among them),
+// and the channel's lines are printed as they arrive.
 TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
     devserver::DevServer server;
     ASSERT_TRUE(server.Ok());
@@ -196,7 +196,7 @@ TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
 
     test::TestProfile carl;
     const fs::path input = carl.path() / "input.txt", output = carl.path() / "output.txt";
-    ASSERT_TRUE(platform::WriteFileAtomically(input, "hello from the script\n/me waves", carl.path() / "input.tmp"));
+    ASSERT_TRUE(platform::WriteFileAtomically(input, "hello from the script\n/help\n/me waves", carl.path() / "input.tmp"));
     auto cliProcess = StartCliRedirected(server, carl, "carl", {"--join=cli"}, output, input);
     test::ChildProcess& cli = *cliProcess;
     auto annSees = [&](const std::string& line) {
@@ -209,6 +209,13 @@ TEST(CommandLine, JoinsAChannelSaysItsInputAndPrintsWhatIsSaid) {
     };
     EXPECT_TRUE(annSees("<carl> hello from the script")) << platform::ReadWholeFile(output).value_or("");
     EXPECT_TRUE(annSees("* carl waves"));
+    // The command list, printed one line each from the core's table.
+    EXPECT_TRUE(test::RunUntil([&] {
+        const std::string printed = platform::ReadWholeFile(output).value_or("");
+        return printed.find("[#cli] * Commands:") != std::string::npos &&
+               printed.find("[#cli] * /join <channel>: join a channel") != std::string::npos &&
+               printed.find("[#cli] * /help: this list") != std::string::npos;
+    })) << platform::ReadWholeFile(output).value_or("");
     chat::RunChatLine(ann.client->channels, *ann.client->chat.FindChannelWindow("#cli"), "hi script");
     EXPECT_TRUE(
         test::RunUntil([&] { return platform::ReadWholeFile(output).value_or("").find("[#cli] <ann> hi script") != std::string::npos; }));

@@ -9,17 +9,26 @@
 
 #include "app/client.h"
 #include "gui/main_window.h"
+#include "gui/notify/notice_sender.h"
 #include "support/loopback_resolver.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
 namespace tandril::test {
 
+// Notices kept for the test to read, never sent to a desktop.
+struct RecordingNoticeSender : gui::NoticeSender {
+    explicit RecordingNoticeSender(std::vector<session::Notice>& sent) : notices(sent) {}
+    void Send(const session::Notice& notice) override { notices.push_back(notice); }
+    std::vector<session::Notice>& notices;
+};
+
 struct Window {
     explicit Window(bool tray = false, player::SinkFactory sink = {})
         : client(ui, ClientOptions{.profileFolder = profile.path(), .sink = std::move(sink), .resolveHost = ResolveOnLoopback}),
           window(client, gui::SkinOptions{.trayAvailable = tray,
-                                          .openUrl = [this](const QUrl& u) { opened.push_back(u.toString().toStdString()); }}) {
+                                          .openUrl = [this](const QUrl& u) { opened.push_back(u.toString().toStdString()); },
+                                          .noticeSender = [this] { return std::make_unique<RecordingNoticeSender>(notices); }}) {
         ui.Watch(client);
         QObject::connect(&client, &Client::exitRequested, &client, [this](int) { exited = true; });
         client.state.EditAccount()->userName = "lea";
@@ -40,6 +49,7 @@ struct Window {
     ScriptedUi ui;
     Client client;
     std::vector<std::string> opened;
+    std::vector<session::Notice> notices;
     gui::MainWindow window;
     bool exited = false;
 };

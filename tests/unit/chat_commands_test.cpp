@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "base/runtime.h"
 #include "chat/channels.h"
 #include "support/chat_fixture.h"
@@ -234,4 +236,31 @@ TEST(ChatCommands, ServerPingTimesFromWhenItWasSent) {
     // An answer nobody asked for says so without a time.
     f.channels.OnServerPong("1");
     EXPECT_NE(f.LastLine(room).find("] Received pong from server."), std::string::npos) << f.LastLine(room);
+}
+
+// "/help" lists every command of the table, one line each (its name, its words, what it does), in
+// the window it was typed in, and sends nothing.
+TEST(ChatCommands, HelpListsEveryCommandOnALineOfItsOwn) {
+    ChatFixture f;
+    f.Connect();
+    ChannelWindow& room = f.windows.CreateChannelWindow("#room");
+    RunChatLine(f.channels, room, "/HELP");
+    EXPECT_TRUE(f.sent.frames.empty());
+    const auto& lines = room.chatView.Lines();
+    const auto names = CommandNames();
+    ASSERT_EQ(lines.size(), names.size() + 1);
+    EXPECT_EQ(lines[0].plain.trimmed().toStdString(), "* Commands:");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string line = lines[i + 1].plain.trimmed().toStdString();
+        std::string word = names[i].front();
+        for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(line.rfind("* /" + word, 0), 0u) << line;
+        EXPECT_NE(line.find(": "), std::string::npos) << "a line that says what the command does: " << line;
+        for (std::size_t other = 1; other < names[i].size(); ++other) {
+            std::string alias = names[i][other];
+            for (char& ch : alias) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_NE(line.find("/" + alias), std::string::npos) << "the other name " << alias << " in: " << line;
+        }
+    }
+    EXPECT_TRUE(f.windows.Personal().chatView.Lines().empty());
 }

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,7 +20,7 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
                                            QWidget* parent)
     : QDialog(parent, Qt::Window), client_(client), window_(window) {
     setObjectName(QStringLiteral("InstantMessageDialog"));
-    setWindowTitle(tr("(%1) Instant Message").arg(QString::fromStdString(window.peer)));
+    ShowTitle();
     view_ = new ChatViewWidget(window.display, std::move(openUrl), this);
     input_ = new ChatInput(window.history, this);
     hotList_ = new QPushButton(tr("&Ajouter l'Utilisateur aux Favoris"), this);
@@ -52,8 +54,33 @@ InstantMessageDialog::InstantMessageDialog(Client& client, chat::InstantMessageW
     // The window goes with its record: after this nothing of it may be touched.
     connect(ignore_, &QPushButton::clicked, this, [this, peer] { session::ToggleIgnorePeer(client_.session, peer); });
     connect(info_, &QPushButton::clicked, this, [this, peer] { session::RequestUserInfo(client_.session, peer); });
+    // Ctrl+W closes the conversation, as in the desktop's other windows.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeKey->setObjectName(QStringLiteral("closeShortcut"));
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
     ApplyScheme();
     input_->setFocus();
+}
+
+void InstantMessageDialog::ShowTitle() {
+    const QString title = tr("(%1) Instant Message").arg(QString::fromStdString(window_.peer));
+    setWindowTitle(unread_ > 0 ? tr("%1 (%2)").arg(title).arg(unread_) : title);
+}
+
+void InstantMessageDialog::LineAdded() {
+    if (isActiveWindow()) return;
+    ++unread_;
+    ShowTitle();
+    if (unread_ == 1) Q_EMIT unreadChanged();
+}
+
+void InstantMessageDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && unread_ > 0) {
+        unread_ = 0;
+        ShowTitle();
+        Q_EMIT unreadChanged();
+    }
 }
 
 void InstantMessageDialog::ApplyScheme() {

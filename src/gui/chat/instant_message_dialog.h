@@ -28,13 +28,22 @@ public:
     QPushButton* HotListButton() const { return hotList_; }
     QPushButton* IgnoreButton() const { return ignore_; }
     ChatInput* Input() const { return input_; }
+    // A line was added: counted while the window is not active, the count in the title
+    // ("(%s) Instant Message (3)") until the window is.
+    void LineAdded();
+    int Unread() const { return unread_; }
+
+Q_SIGNALS:
+    void unreadChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override;
 
 private:
     void ApplyScheme();
+    void ShowTitle();
 
     Client& client_;
     chat::InstantMessageWindow& window_;
@@ -43,6 +52,7 @@ private:
     QPushButton* hotList_;
     QPushButton* ignore_;
     QPushButton* info_;
+    int unread_ = 0;
 };
 
 }  // namespace tandril::gui

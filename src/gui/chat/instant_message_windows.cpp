@@ -29,8 +29,20 @@ InstantMessageWindows::InstantMessageWindows(MainWindow& main) : QObject(&main),
             it->second->hide();
             it->second->deleteLater();
         }
+        const bool hadUnread = it->second && it->second->Unread() > 0;
         dialogs_.erase(it);
+        if (hadUnread) Q_EMIT unreadChanged();
     });
+    connect(&core, &chat::InstantMessages::lineAppended, this, [this](chat::InstantMessageWindow* window) {
+        if (InstantMessageDialog* dialog = DialogFor(window)) dialog->LineAdded();
+    });
+}
+
+bool InstantMessageWindows::HasUnread() const {
+    for (const auto& [window, dialog] : dialogs_) {
+        if (dialog && dialog->Unread() > 0) return true;
+    }
+    return false;
 }
 
 InstantMessageWindows::~InstantMessageWindows() {
@@ -49,6 +61,7 @@ void InstantMessageWindows::Opened(chat::InstantMessageWindow* window) {
     dialog->setWindowIcon(main.windowIcon());
     Place(*dialog);
     dialogs_[window] = dialog;
+    connect(dialog, &InstantMessageDialog::unreadChanged, this, &InstantMessageWindows::unreadChanged);
     dialog->show();
 }
 

@@ -21,6 +21,11 @@ public:
     explicit InstantMessageWindows(MainWindow& main);
     ~InstantMessageWindows() override;
     InstantMessageDialog* DialogFor(const chat::InstantMessageWindow* window) const;
+    // A window has lines its user has not seen.
+    bool HasUnread() const;
+
+Q_SIGNALS:
+    void unreadChanged();
 
 private:
     void Opened(chat::InstantMessageWindow* window);

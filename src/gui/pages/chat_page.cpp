@@ -1,5 +1,6 @@
 #include "gui/pages/chat_page.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -146,7 +147,7 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
     stack_ = new QStackedWidget(this);
     personal_ = new ChatWindowPage(client, client.chat.Personal(), openUrl, stack_);
     stack_->addWidget(personal_);
-    tabs_ = new QTabBar(this);
+    tabs_ = new UnreadTabBar(this);
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->addTab(QString::fromLatin1(chat::kPrivateWindow));
     rooms_ = new QPushButton(tr("Salles de discussion"), this);
@@ -183,6 +184,7 @@ ChatPage::ChatPage(Client& client, std::function<void(const QUrl&)> openUrl, QWi
     connect(&client.chat, &chat::ChatWindows::windowCreated, this, &ChatPage::AddWindow);
     connect(&client.chat, &chat::ChatWindows::windowClosing, this, &ChatPage::RemoveWindow);
     connect(&client.chat, &chat::ChatWindows::currentChanged, this, &ChatPage::ShowCurrent);
+    connect(&client.chat, &chat::ChatWindows::lineShown, this, [this](const QString& window, const QString&) { CountLine(window); });
     connect(&client.chat, &chat::ChatWindows::schemeApplied, this, [this] {
         for (int i = 0; i < stack_->count(); ++i) {
             if (auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(i))) page->ApplyScheme();
@@ -210,6 +212,7 @@ void ChatPage::RemoveWindow(chat::ChannelWindow* window) {
     ChatWindowPage* page = PageOf(window);
     if (!page) return;
     int index = stack_->indexOf(page);
+    const bool hadUnread = page->Unread() > 0;
     tabs_->removeTab(index);
     stack_->removeWidget(page);
     // The window's record goes now, the page later: the key press that closed it (a typed /part)
@@ -219,6 +222,7 @@ void ChatPage::RemoveWindow(chat::ChannelWindow* window) {
     page->deleteLater();
     QMetaObject::invokeMethod(
         this, [this] { ShowCurrent(); }, Qt::QueuedConnection);
+    if (hadUnread) Q_EMIT unreadChanged();
 }
 
 // The tab strip, "&Inviter" and "Quitter Salle" are there while a channel window is.
@@ -232,6 +236,68 @@ void ChatPage::ShowCurrent() {
         stack_->setCurrentIndex(index);
         tabs_->setCurrentIndex(index);
     }
+    MarkSeen();
+}
+
+int ChatPage::UnreadCount(const chat::ChannelWindow* window) const {
+    const ChatWindowPage* page = PageOf(window);
+    return page ? page->Unread() : 0;
+}
+
+bool ChatPage::HasUnread() const {
+    for (int i = 0; i < stack_->count(); ++i) {
+        auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(i));
+        if (page && page->Unread() > 0) return true;
+    }
+    return false;
+}
+
+bool ChatPage::LookedAt(const ChatWindowPage* page) const {
+    return page == stack_->currentWidget() && isVisible() && window()->isActiveWindow();
+}
+
+void ChatPage::CountLine(const QString& windowName) {
+    for (int i = 0; i < stack_->count(); ++i) {
+        auto* page = qobject_cast<ChatWindowPage*>(stack_->widget(i));
+        if (!page || !page->Window() || QString::fromStdString(page->Window()->name) != windowName) continue;
+        if (LookedAt(page)) return;
+        const bool first = page->Unread() == 0;
+        page->SetUnread(page->Unread() + 1);
+        ShowMark(page);
+        if (first) Q_EMIT unreadChanged();
+        return;
+    }
+}
+
+void ChatPage::MarkSeen() {
+    auto* page = qobject_cast<ChatWindowPage*>(stack_->currentWidget());
+    if (!page || page->Unread() == 0 || !LookedAt(page)) return;
+    page->SetUnread(0);
+    ShowMark(page);
+    Q_EMIT unreadChanged();
+}
+
+void ChatPage::ShowMark(ChatWindowPage* page) {
+    const int index = stack_->indexOf(page);
+    if (index < 0 || !page->Window()) return;
+    // The tab's own title (as the tab was given it) is kept while the count stands beside it.
+    const char* key = "unmarkedTitle";
+    if (!page->property(key).isValid()) page->setProperty(key, tabs_->tabText(index));
+    const QString title = page->property(key).toString();
+    tabs_->setTabText(index, page->Unread() > 0 ? tr("%1 (%2)").arg(title).arg(page->Unread()) : title);
+    tabs_->SetMarked(index, page->Unread() > 0);
+    if (page->Unread() == 0) page->setProperty(key, QVariant());
+}
+
+bool ChatPage::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) MarkSeen();
+    return handled;
+}
+
+void ChatPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    MarkSeen();
 }
 
 }  // namespace tandril::gui

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/chat/unread_tab_bar.h"
+
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -43,6 +45,9 @@ public:
     void ApplyScheme();
     // The window is going: from now on nothing of it is read from this page.
     void Detach();
+    // Lines shown while the window was not looked at.
+    int Unread() const { return unread_; }
+    void SetUnread(int count) { unread_ = count; }
 
 private:
     void ShowUserMenu(const QPoint& at);
@@ -54,6 +59,7 @@ private:
     ChatInput* input_;
     QTableView* users_ = nullptr;
     ChatViewWidget* count_ = nullptr;
+    int unread_ = 0;
 };
 
 class ChatPage : public QWidget {
@@ -67,16 +73,32 @@ public:
     QPushButton* LeaveButton() const { return leave_; }
     // The page of a channel window, or null.
     ChatWindowPage* PageOf(const chat::ChannelWindow* window) const;
+    // Lines shown in a window while it was not looked at (it was not the current tab of the chat
+    // page in the active window); its tab shows the count in bold until it is looked at.
+    int UnreadCount(const chat::ChannelWindow* window) const;
+    bool HasUnread() const;
+
+Q_SIGNALS:
+    void unreadChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AddWindow(chat::ChannelWindow* window);
     void RemoveWindow(chat::ChannelWindow* window);
     void ShowCurrent();
+    void CountLine(const QString& windowName);
+    bool LookedAt(const ChatWindowPage* page) const;
+    // The current window is looked at now: its mark goes.
+    void MarkSeen();
+    void ShowMark(ChatWindowPage* page);
 
     Client& client_;
     QStackedWidget* stack_;
     ChatWindowPage* personal_;
-    QTabBar* tabs_;
+    UnreadTabBar* tabs_;
     QPushButton* rooms_;
     QPushButton* invite_;
     QPushButton* leave_;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,18 @@ QWidget* PreferencesDialog::BuildChat() {
         chatBoxes_[i]->setChecked(values[i]);
         layout->addWidget(chatBoxes_[i]);
     }
+    auto* notices = new QGroupBox(tr("Desktop notifications"), page);
+    notices->setObjectName(QStringLiteral("noticeKinds"));
+    auto* noticeLayout = new QVBoxLayout(notices);
+    const QString noticeTexts[] = {tr("A private message while its window is not active"), tr("A friend on the hot list comes online"),
+                                   tr("A download finished or failed"), tr("My name is said in a channel")};
+    const bool noticeValues[] = {now.notifyPrivateMessages, now.notifyFriendsOnline, now.notifyDownloads, now.notifyNameSaid};
+    for (int i = 0; i < 4; ++i) {
+        noticeBoxes_[i] = new QCheckBox(noticeTexts[i], notices);
+        noticeBoxes_[i]->setChecked(noticeValues[i]);
+        noticeLayout->addWidget(noticeBoxes_[i]);
+    }
+    layout->addWidget(notices);
     layout->addStretch();
     return page;
 }
@@ -197,8 +210,9 @@ void PreferencesDialog::TryAccept() {
                                          player_->currentIndex() == 1,
                                          language_->currentIndex()};
     if (wasShown(0) && session::ApplyPersonalPage(s, personal) == session::PageResult::Stay) return stayOn(pages_->widget(0));
-    const session::ChatPage chat{chatBoxes_[0]->isChecked(), chatBoxes_[1]->isChecked(), chatBoxes_[2]->isChecked(),
-                                 chatBoxes_[3]->isChecked()};
+    const session::ChatPage chat{chatBoxes_[0]->isChecked(),   chatBoxes_[1]->isChecked(),   chatBoxes_[2]->isChecked(),
+                                 chatBoxes_[3]->isChecked(),   noticeBoxes_[0]->isChecked(), noticeBoxes_[1]->isChecked(),
+                                 noticeBoxes_[2]->isChecked(), noticeBoxes_[3]->isChecked()};
     if (wasShown(1)) session::ApplyChatPage(s, chat);
     if (wasShown(2)) themes_->Apply();
     const session::SharingPage sharing{Folders(sharedTree_->TickedFolders()), maxUploads_->text().toStdString(),

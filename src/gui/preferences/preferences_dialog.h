@@ -38,6 +38,9 @@ public:
     QLineEdit* MaxUploads() const { return maxUploads_; }
     QLineEdit* DataPort() const { return dataPort_; }
     QPushButton* ScanButton() const { return scan_; }
+    // The "Discussion" page's notification boxes: private messages, friends online, downloads,
+    // the user's name said in a channel.
+    QCheckBox* NoticeBox(int kind) const { return noticeBoxes_[kind]; }
     FolderTree* SaveTree() const { return saveTree_; }
     QLineEdit* MaxDownloads() const { return maxDownloads_; }
     QComboBox* Language() const { return language_; }
@@ -68,6 +71,8 @@ private:
     QComboBox* player_{};
     QComboBox* language_{};
     QCheckBox* chatBoxes_[4]{};
+    // Private messages, friends online, downloads, the user's name said.
+    QCheckBox* noticeBoxes_[4]{};
     ThemesPage* themes_{};
     FolderTree* sharedTree_{};
     QLineEdit* maxUploads_{};
