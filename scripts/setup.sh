@@ -12,6 +12,7 @@ packages=(
   libssl-dev lame ffmpeg
   libmpg123-dev libavformat-dev libavcodec-dev libswresample-dev libpulse-dev pulseaudio pulseaudio-utils
   xdg-utils
+  libqt6svg6
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,13 +12,16 @@
 #include "app/client.h"
 #include "app/startup.h"
 #include "gui/app_icon.h"
+#include "gui/icons.h"
 #include "gui/main_menu.h"
+#include "gui/main_toolbar.h"
 #include "gui/page_accelerators.h"
 #include "gui/pages/chat_page.h"
 #include "gui/pages/hot_list_page.h"
 #include "gui/pages/my_files_page.h"
 #include "gui/pages/search_page.h"
 #include "gui/pages/transfers_page.h"
+#include "gui/scheme_palette.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
 #include "gui/window_placement.h"
@@ -39,6 +43,9 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     setWindowIcon(AppIcon());
     setMinimumSize(500, 300);
 
+    // Before the pages: their lists and inputs take the scheme as they are first shown.
+    schemePainter_ = new SchemePainter(client, options_.desktopPalette.value_or(QApplication::palette()), this);
+    schemePainter_->ApplyEverywhere();
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("mainTabs"));
     tabs_->addTab(new ChatPage(client, options_.openUrl, tabs_), QStringLiteral("&Chat"));
@@ -46,6 +53,12 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     tabs_->addTab(new SearchPage(client, tabs_), QStringLiteral("&Search"));
     tabs_->addTab(new HotListPage(client, tabs_), QStringLiteral("&Favoris "));
     tabs_->addTab(new TransfersPage(client, tabs_), QStringLiteral("&Transfert"));
+    const std::pair<const char*, const char*> tabIcons[] = {{"user-available", "chat"},
+                                                            {"folder", "files"},
+                                                            {"edit-find", "search"},
+                                                            {"starred", "hot-list"},
+                                                            {"folder-download", "transfers"}};
+    for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabIcon(i, ThemedIcon(tabIcons[i].first, tabIcons[i].second));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { client_.main.SetCurrentPage(index + 1); });
 
@@ -58,6 +71,7 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     LayOutStatusBar();
 
     BuildMainMenu(*this);
+    BuildMainToolBar(*this);
     new UserInfoDialogs(client, this);
     new PageAccelerators(*this);
     if (options_.trayAvailable) tray_ = std::make_unique<TrayIcon>(*this);
@@ -78,10 +92,16 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
         }
         return std::pair{WindowRect{g.x(), g.y(), g.width(), g.height()}, AvailableArea(this)};
     };
+    client.windowNormalRect = [this]() -> std::optional<WindowRect> {
+        const QRect g = normalGeometry();
+        if (g.isEmpty()) return std::nullopt;
+        return WindowRect{g.x(), g.y(), g.width(), g.height()};
+    };
 }
 
 MainWindow::~MainWindow() {
     client_.windowGeometry = nullptr;
+    client_.windowNormalRect = nullptr;
 }
 
 void MainWindow::ShowWithSavedPlacement() {
@@ -90,6 +110,9 @@ void MainWindow::ShowWithSavedPlacement() {
         setGeometry(placement.rect.left, placement.rect.top, placement.rect.width, placement.rect.height);
         show();
     } else {
+        // Maximised, with the rectangle that un-maximising gives back.
+        if (auto normal = RestoreNormalWindowRect(client_.store, AvailableArea(this)))
+            setGeometry(normal->left, normal->top, normal->width, normal->height);
         showMaximized();
     }
 }

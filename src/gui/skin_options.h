@@ -2,9 +2,11 @@
 // What the skin takes from the desktop, so that tests can stand in for it.
 
 #include <QDesktopServices>
+#include <QPalette>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace tandril::gui {
 
@@ -14,6 +16,9 @@ struct SkinOptions {
     bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     // The desktop's "open" for web addresses.
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // The desktop's own palette, which "Automatic" reads to tell a dark desktop (none: the
+    // application's palette when the window is made).
+    std::optional<QPalette> desktopPalette;
 };
 
 }  // namespace tandril::gui
