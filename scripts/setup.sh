@@ -14,7 +14,7 @@ packages=(
   libmpg123-dev libavformat-dev libavcodec-dev libswresample-dev libpulse-dev pulseaudio pulseaudio-utils
   xdg-utils
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libtag1-dev playerctl dbus dunst xvfb xauth
+  libtag1-dev playerctl dbus dunst xvfb xauth libqt6svg6
 )
 
 missing=()

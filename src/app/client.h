@@ -82,6 +82,8 @@ public:
 
     // The skin tells where the main window stands, for saving its placement at exit.
     std::function<std::optional<std::pair<WindowRect, ScreenArea>>()> windowGeometry;
+    // Its normal rectangle, also while it is maximised.
+    std::function<std::optional<WindowRect>()> windowNormalRect;
 
     // Opens the connecting dialog and runs `worker` on a thread of its own.
     void RunConnectingDialog(std::function<void(Client&)> worker);

@@ -229,6 +229,9 @@ void ExitApplication(Client& c) {
     if (c.windowGeometry) {
         if (auto geometry = c.windowGeometry()) SaveWindowPlacement(c.store, geometry->first, geometry->second);
     }
+    if (c.windowNormalRect) {
+        if (auto normal = c.windowNormalRect()) SaveNormalWindowRect(c.store, *normal);
+    }
     if (c.state.accountOrigin == 0) session::SaveAccount(c.session);
     transfer::SaveIncompleteDownloads(c.transfers);
     c.channels.CloseChannelWindowsSilently();

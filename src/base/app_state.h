@@ -71,6 +71,8 @@ struct Settings {
     int partialAction = 1;
     bool proxyTransfers = true;
     std::string currentScheme;
+    // The window palette: "Automatic" (dark on a dark desktop), "Light" (the desktop's) or "Dark".
+    std::string palette = "Automatic";
     std::string customPallete;
     int proxyVersion = 0;  // 0 = no proxy, else SOCKS 4 or 5
     std::string proxyServer;

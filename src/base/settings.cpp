@@ -130,6 +130,7 @@ const std::vector<ValueSpec>& ValueSpecs() {
         {"ProxyTransfers", FlagValue{TANDRIL_VALUE(settings.proxyTransfers)}, Presence::WithProxy},
         {"CustomPallete", TextValue{TANDRIL_VALUE(settings.customPallete), kMaxCustomPallete}},
         {"CurrentScheme", TextValue{TANDRIL_VALUE(settings.currentScheme), 54}},
+        {"Palette", TextValue{TANDRIL_VALUE(settings.palette), 15, "Automatic"}},
         {"Checksum", TextValue{TANDRIL_VALUE(account.password), 39, nullptr, StoredPassword, PasswordFromStored}, Presence::Required},
         {"ProxyVersion", NumberValue{TANDRIL_VALUE(settings.proxyVersion), -kAnyNumber, kAnyNumber}, Presence::WithProxy},
         {"ProxyServer", TextValue{TANDRIL_VALUE(settings.proxyServer), 126}, Presence::WithProxy},

@@ -37,4 +37,26 @@ RestoredPlacement RestoreWindowPlacement(const ConfigStore& store, ScreenArea ma
     return result;
 }
 
+void SaveNormalWindowRect(ConfigStore& store, WindowRect normal) {
+    ConfigKey root = store.CreateKey(kRootKey);
+    store.SetValue(root, "WinNormal", Format(64, "%d,%d,%d,%d", normal.left, normal.top, normal.width, normal.height));
+    store.Flush();
+}
+
+std::optional<WindowRect> RestoreNormalWindowRect(const ConfigStore& store, ScreenArea screen) {
+    auto root = store.OpenKey(kRootKey);
+    if (!root) return std::nullopt;
+    auto text = store.GetValue(*root, "WinNormal");
+    if (!text) return std::nullopt;
+    long long v[4];
+    for (int i = 0; i < 4; ++i) {
+        auto field = GetField(*text, i + 1, 12, ',');
+        if (!field || field->empty()) return std::nullopt;
+        v[i] = DecimalValue(*field);
+    }
+    auto [left, top, cx, cy] = std::tuple(v[0], v[1], v[2], v[3]);
+    if (left < 0 || top < 0 || cx <= 0 || cy <= 0 || left + cx > screen.width || top + cy > screen.height) return std::nullopt;
+    return WindowRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(cx), static_cast<int>(cy)};
+}
+
 }  // namespace tandril

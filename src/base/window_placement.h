@@ -1,6 +1,8 @@
 #pragma once
 // The main window's saved placement, checked against the screen it opens on.
 
+#include <optional>
+
 #include "base/config_store.h"
 
 namespace tandril {
@@ -26,5 +28,11 @@ struct RestoredPlacement {
 };
 // NotApplied tells the caller to maximise the window.
 RestoredPlacement RestoreWindowPlacement(const ConfigStore& store, ScreenArea maximised);
+
+// The window's normal rectangle, a value of its own beside the placement ("WinNormal"): a window
+// saved maximised comes back maximised, and un-maximising it gives this rectangle again.
+void SaveNormalWindowRect(ConfigStore& store, WindowRect normal);
+// The stored normal rectangle when there is one that lies whole on a screen of this size.
+std::optional<WindowRect> RestoreNormalWindowRect(const ConfigStore& store, ScreenArea screen);
 
 }  // namespace tandril

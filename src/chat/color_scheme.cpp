@@ -9,6 +9,8 @@
 namespace tandril::chat {
 
 const std::vector<DefaultItem>& DefaultItemTable() {
+    // Every text colour keeps at least 4.5:1 contrast with its scheme's background, so that each
+    // line stays readable: a few colours are lighter on black (and one darker on white) for that.
     static const std::vector<DefaultItem> table = {
         {"Input", Rgb(0, 0, 0), Rgb(192, 192, 192)},
         {"Black", Rgb(0, 0, 0), Rgb(0, 0, 0)},
@@ -18,19 +20,19 @@ const std::vector<DefaultItem>& DefaultItemTable() {
         {"Topic", Rgb(0, 128, 0), Rgb(0, 192, 0)},
         {"Number of Channel Users", Rgb(0, 0, 0), Rgb(192, 192, 192)},
         {"User Join", Rgb(0, 128, 128), Rgb(0, 192, 192)},
-        {"User Part", Rgb(192, 0, 0), Rgb(192, 0, 0)},
+        {"User Part", Rgb(192, 0, 0), Rgb(255, 80, 80)},
         {"License", Rgb(0, 0, 0), Rgb(192, 192, 192)},
         {"MOTD", Rgb(0, 0, 128), Rgb(255, 0, 0)},
-        {"URL", Rgb(0, 0, 255), Rgb(0, 0, 255)},
-        {"System Message", Rgb(255, 0, 0), Rgb(255, 255, 0)},
+        {"URL", Rgb(0, 0, 255), Rgb(96, 160, 255)},
+        {"System Message", Rgb(200, 0, 0), Rgb(255, 255, 0)},
         {"Progress bar (download)", Rgb(50, 50, 225), Rgb(0, 0, 255)},
         {"Progress bar (upload)", Rgb(255, 255, 0), Rgb(255, 255, 0)},
-        {"Emotion (/me)", Rgb(0, 0, 128), Rgb(0, 0, 192)},
+        {"Emotion (/me)", Rgb(0, 0, 128), Rgb(128, 128, 255)},
         {"Opsay", Rgb(0, 128, 0), Rgb(0, 192, 0)},
         {"ListView Text", Rgb(0, 0, 0), Rgb(255, 255, 255)},
         {"Announcement", Rgb(128, 0, 0), Rgb(255, 0, 0)},
-        {"Receive Message (IRC)", Rgb(0, 128, 128), Rgb(0, 128, 128)},
-        {"Send Message (IRC)", Rgb(50, 50, 255), Rgb(50, 50, 255)},
+        {"Receive Message (IRC)", Rgb(0, 128, 128), Rgb(0, 160, 160)},
+        {"Send Message (IRC)", Rgb(50, 50, 255), Rgb(120, 150, 255)},
         {"User Information", Rgb(0, 0, 0), Rgb(192, 192, 192)},
         {"About", Rgb(0, 0, 0), Rgb(192, 192, 192)},
     };

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&client, &Client::exitRequested, &window, [&] {
         ui.ShutDown();
-        ui.CloseWizardPage();
+        ui.EndWizard();
         dialog.hide();
         window.hide();
     });

@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include "app/startup.h"
 #include "gui/app_icon.h"
 #include "gui/chat/instant_message_windows.h"
+#include "gui/icons.h"
 #include "gui/main_menu.h"
+#include "gui/main_toolbar.h"
 #include "gui/notify/dbus_notice_sender.h"
 #include "gui/notify/notifier.h"
 #include "gui/page_accelerators.h"
@@ -21,6 +24,7 @@
 #include "gui/pages/my_files_page.h"
 #include "gui/pages/search_page.h"
 #include "gui/pages/transfers_page.h"
+#include "gui/scheme_palette.h"
 #include "gui/tray_icon.h"
 #include "gui/user_info_window.h"
 #include "gui/window_placement.h"
@@ -42,6 +46,9 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     setWindowIcon(AppIcon());
     setMinimumSize(500, 300);
 
+    // Before the pages: their lists and inputs take the scheme as they are first shown.
+    schemePainter_ = new SchemePainter(client, options_.desktopPalette.value_or(QApplication::palette()), this);
+    schemePainter_->ApplyEverywhere();
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("mainTabs"));
     tabs_->addTab(new ChatPage(client, options_.openUrl, tabs_), tr("&Chat"));
@@ -49,6 +56,12 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     tabs_->addTab(new SearchPage(client, tabs_), tr("&Search"));
     tabs_->addTab(new HotListPage(client, tabs_), tr("&Favoris "));
     tabs_->addTab(new TransfersPage(client, tabs_), tr("&Transfert"));
+    const std::pair<const char*, const char*> tabIcons[] = {{"user-available", "chat"},
+                                                            {"folder", "files"},
+                                                            {"edit-find", "search"},
+                                                            {"starred", "hot-list"},
+                                                            {"folder-download", "transfers"}};
+    for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabIcon(i, ThemedIcon(tabIcons[i].first, tabIcons[i].second));
     setCentralWidget(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { client_.main.SetCurrentPage(index + 1); });
 
@@ -61,6 +74,7 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
     LayOutStatusBar();
 
     BuildMainMenu(*this);
+    BuildMainToolBar(*this);
     new UserInfoDialogs(client, this);
     new PageAccelerators(*this);
     if (options_.trayAvailable) tray_ = std::make_unique<TrayIcon>(*this);
@@ -98,10 +112,16 @@ MainWindow::MainWindow(Client& client, SkinOptions options) : client_(client), o
         }
         return std::pair{WindowRect{g.x(), g.y(), g.width(), g.height()}, AvailableArea(this)};
     };
+    client.windowNormalRect = [this]() -> std::optional<WindowRect> {
+        const QRect g = normalGeometry();
+        if (g.isEmpty()) return std::nullopt;
+        return WindowRect{g.x(), g.y(), g.width(), g.height()};
+    };
 }
 
 MainWindow::~MainWindow() {
     client_.windowGeometry = nullptr;
+    client_.windowNormalRect = nullptr;
 }
 
 void MainWindow::ShowWithSavedPlacement() {
@@ -110,6 +130,9 @@ void MainWindow::ShowWithSavedPlacement() {
         setGeometry(placement.rect.left, placement.rect.top, placement.rect.width, placement.rect.height);
         show();
     } else {
+        // Maximised, with the rectangle that un-maximising gives back.
+        if (auto normal = RestoreNormalWindowRect(client_.store, AvailableArea(this)))
+            setGeometry(normal->left, normal->top, normal->width, normal->height);
         showMaximized();
     }
 }

@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace tandril::gui {
 
+class SchemePainter;
 class TrayIcon;
 
 class MainWindow : public QMainWindow {
@@ -55,6 +56,7 @@ private:
     Client& client_;
     SkinOptions options_;
     QTabWidget* tabs_;
+    SchemePainter* schemePainter_;
     QLabel* statusParts_[2];
     std::unique_ptr<TrayIcon> tray_;
     // Whether the window was maximised when it was last on screen. Some window managers report a

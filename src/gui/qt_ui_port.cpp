@@ -54,12 +54,28 @@ void QtUiPort::SetMainWindow(QWidget* window, std::function<bool()> windowShown)
 }
 
 QWidget* QtUiPort::Owner() const {
-    if (wizardPage_ && wizardPage_->isVisible()) return wizardPage_.data();
+    if (wizard_ && wizard_->isVisible()) return wizard_.data();
     return mainWindow_.data();
 }
 
 void QtUiPort::CloseWizardPage() {
-    delete wizardPage_.data();
+    // Once the pages are done (or only the terms were asked), the window goes; a scan in the middle
+    // of the pages only hides it for a while.
+    if (wizard_ && wizard_->InProgress()) {
+        wizard_->Withdraw();
+    } else {
+        EndWizard();
+    }
+}
+
+void QtUiPort::EndWizard() {
+    if (wizard_) wizard_->End();
+    wizard_.clear();
+}
+
+WizardWindow& QtUiPort::WizardOnScreen() {
+    if (!wizard_) wizard_ = new WizardWindow(openProxySettings_, mainWindow_.data());
+    return *wizard_;
 }
 
 void QtUiPort::ShowAlert(AlertKind kind, const std::string& text, Icon icon) {
@@ -123,15 +139,10 @@ Answer QtUiPort::Ask(const Question& q) {
 
 bool QtUiPort::AcceptTermsOfUse() {
     if (shuttingDown_) return false;
+    // The terms open the wizard's window afresh: its first page.
     return OnGuiThread([&] {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tandril"),
-                        tr("Terms of use\n\nYou share only files that you have the right to share, and you "
-                           "respect the other members of the community.\n\nDo you accept these terms?"),
-                        QMessageBox::NoButton, mainWindow_.data());
-        QPushButton* yes = box.addButton(tr("&Oui"), QMessageBox::AcceptRole);
-        box.addButton(tr("&Non"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == yes;
+        EndWizard();
+        return WizardOnScreen().AskTerms();
     });
 }
 
@@ -231,24 +242,18 @@ bool QtUiPort::AskBothFirewalledDownload(const std::string& remoteName) {
 
 WizardButton QtUiPort::ShowWizardPage(WizardPage page, WizardData& data) {
     if (shuttingDown_) return WizardButton::Cancel;
-    return OnGuiThread([&] {
-        auto* dialog = new WizardPageDialog(page, data, openProxySettings_, mainWindow_.data());
-        if (wizardPage_) {
-            dialog->move(wizardPage_->pos());  // the next page where the last one was
-            CloseWizardPage();
-        }
-        WizardButton button = dialog->Ask();
-        dialog->setEnabled(false);
-        dialog->show();
-        wizardPage_ = dialog;
-        return button;
-    });
+    return OnGuiThread([&] { return WizardOnScreen().Ask(page, data); });
 }
 
 void QtUiPort::ShowWaitWindow(const std::string& text) {
     QMetaObject::invokeMethod(
         this,
         [this, text = QString::fromStdString(text)] {
+            if (wizard_ && wizard_->InProgress() && !shuttingDown_) {
+                // The wizard's checks are a page of its window.
+                wizard_->ShowCheck(text);
+                return;
+            }
             if (text.isEmpty() || shuttingDown_) {
                 // At once: an alert that follows runs its own event loop, in which a deferred
                 // delete would wait, and the window would stay up under it.
@@ -275,6 +280,8 @@ int QtUiPort::AskDataPortSettings() {
 std::vector<std::string> QtUiPort::ConfirmScanFolders(const std::vector<FolderProposal>& proposals) {
     if (shuttingDown_) return {};
     return OnGuiThread([&] {
+        // The list a scan found during registration is a page of the wizard, before the shared folders.
+        if (wizard_ && wizard_->InProgress()) return wizard_->AskScanList(proposals);
         ScanProposalsDialog dialog(proposals, Owner());
         return dialog.exec() == QDialog::Accepted ? dialog.TickedFolders() : std::vector<std::string>{};
     });

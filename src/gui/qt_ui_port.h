@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "base/ui_port.h"
+#include "gui/registration_wizard.h"
 
 namespace tandril::gui {
 
@@ -43,9 +44,12 @@ public:
                        std::function<void(InvitationChoice)> answered) override;
     // What "Configurer Proxy..." on the wizard's first page opens.
     void SetProxySettingsOpener(std::function<void()> open) { openProxySettings_ = std::move(open); }
-    // The wizard's last page leaves the screen (another dialog, such as the connecting dialog,
-    // takes over). GUI thread.
+    // The wizard's window leaves the screen (another dialog, such as the connecting dialog,
+    // takes over) and comes back with its next question. GUI thread.
     void CloseWizardPage();
+    // The wizard's window goes for good (the program ends). GUI thread.
+    void EndWizard();
+    WizardWindow* Wizard() const { return wizard_.data(); }
 
 private:
     template <typename F>
@@ -59,9 +63,10 @@ private:
     std::atomic<bool> shuttingDown_{false};
     std::function<void()> openProxySettings_;
     QPointer<QDialog> waitWindow_;
-    // A wizard page stays on screen, greyed, while its checks run: their wait window and alerts
-    // sit over it and the user comes back to it.
-    QPointer<QDialog> wizardPage_;
+    // One window for the whole wizard: it stays on screen while its checks run, and their alerts
+    // sit over it.
+    QPointer<WizardWindow> wizard_;
+    WizardWindow& WizardOnScreen();
 };
 
 }  // namespace tandril::gui

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include "base/app_state.h"
 #include "base/line_speed.h"
@@ -33,15 +34,15 @@ QString Q(const std::string& s) {
 const char* Title(WizardPage page) {
     switch (page) {
         case WizardPage::Connection:
-            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Informations sur votre connexion");
+            return QT_TRANSLATE_NOOP("tandril::gui::RegistrationPage", "Informations sur votre connexion");
         case WizardPage::Account:
-            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Configuration de Tandril");
+            return QT_TRANSLATE_NOOP("tandril::gui::RegistrationPage", "Configuration de Tandril");
         case WizardPage::OptionalInfo:
-            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Informations Optionnelles");
+            return QT_TRANSLATE_NOOP("tandril::gui::RegistrationPage", "Informations Optionnelles");
         case WizardPage::SharedFolders:
-            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Dossiers Partagés");
+            return QT_TRANSLATE_NOOP("tandril::gui::RegistrationPage", "Dossiers Partagés");
         case WizardPage::DownloadFolder:
-            return QT_TRANSLATE_NOOP("tandril::gui::WizardPageDialog", "Répertoire de Téléchargement");
+            return QT_TRANSLATE_NOOP("tandril::gui::RegistrationPage", "Répertoire de Téléchargement");
     }
     return "";
 }
@@ -54,14 +55,17 @@ QLineEdit* NoBlanks(QLineEdit* edit) {
     return edit;
 }
 
-QComboBox* Choices(QWidget* parent, const std::vector<std::string>& list, const std::string& current, const std::string& preset = "") {
+QComboBox* Choices(QWidget* parent, const std::vector<std::string>& list) {
     auto* combo = new QComboBox(parent);
     // The texts go to the server as they are; the box shows them in the user's language.
     combo->addItem(QCoreApplication::translate("RegistrationLists", session::kChooseOne));
     for (const auto& item : list) combo->addItem(QCoreApplication::translate("RegistrationLists", item.c_str()), Q(item));
+    return combo;
+}
+
+void Choose(QComboBox* combo, const std::string& current, const std::string& preset = "") {
     int index = combo->findData(Q(current.empty() ? preset : current));
     combo->setCurrentIndex(index < 0 ? 0 : index);
-    return combo;
 }
 
 std::string Chosen(const QComboBox* combo) {
@@ -70,12 +74,10 @@ std::string Chosen(const QComboBox* combo) {
 
 }  // namespace
 
-WizardPageDialog::WizardPageDialog(WizardPage page, WizardData& data, std::function<void()> openProxySettings, QWidget* owner)
-    : QDialog(owner), page_(page), data_(data), openProxySettings_(std::move(openProxySettings)) {
-    setWindowTitle(tr(Title(page)));
+RegistrationPage::RegistrationPage(WizardPage page, std::function<void()> openProxySettings, QWidget* parent)
+    : QWizardPage(parent), page_(page), openProxySettings_(std::move(openProxySettings)) {
+    setTitle(tr(Title(page)));
     setObjectName(QStringLiteral("WizardPage"));
-    setMinimumWidth(460);
-    content_ = new QWidget(this);
     switch (page) {
         case WizardPage::Connection:
             BuildConnection();
@@ -93,73 +95,52 @@ WizardPageDialog::WizardPageDialog(WizardPage page, WizardData& data, std::funct
             BuildDownloadFolder();
             break;
     }
-    auto* buttons = new QHBoxLayout;
-    auto add = [&](const char* text, WizardButton result) {
-        auto* b = new QPushButton(tr(text), this);
-        connect(b, &QPushButton::clicked, this, [this, result] {
-            if (result == WizardButton::Next && store_) store_();
-            chosen_ = result;
-            accept();
-        });
-        buttons->addWidget(b);
-        return b;
-    };
-    auto* help = new QPushButton(tr("A&IDE!"), this);
-    connect(help, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.tandril.invalid/help"))); });
-    buttons->addWidget(help);
-    buttons->addStretch();
-    if (page != WizardPage::Connection) add(QT_TR_NOOP("< &Précédent"), WizardButton::Back);
-    QPushButton* next = add(page == WizardPage::Connection       ? QT_TR_NOOP("&Suivant =>")
-                            : page == WizardPage::DownloadFolder ? QT_TR_NOOP("&Terminer")
-                                                                 : QT_TR_NOOP("&Suivant >"),
-                            WizardButton::Next);
-    next->setDefault(true);
-    add(QT_TR_NOOP("&Annuler"), WizardButton::Cancel);
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(tr(Title(page))), this);
-    layout->addWidget(heading);
-    layout->addWidget(content_, 1);
-    layout->addLayout(buttons);
+    setButtonText(QWizard::BackButton, tr("< &Précédent"));
+    setButtonText(QWizard::NextButton, page == WizardPage::Connection       ? tr("&Suivant =>")
+                                       : page == WizardPage::DownloadFolder ? tr("&Terminer")
+                                                                            : tr("&Suivant >"));
+    setButtonText(QWizard::CancelButton, tr("&Annuler"));
+    setButtonText(QWizard::HelpButton, tr("A&IDE!"));
 }
 
-WizardButton WizardPageDialog::Ask() {
-    chosen_ = WizardButton::Cancel;
-    exec();
-    return chosen_;
+void RegistrationPage::Load(const WizardData& data) {
+    load_(data);
 }
 
-void WizardPageDialog::BuildConnection() {
-    auto* form = new QFormLayout(content_);
-    auto* speed = new QComboBox(content_);
+void RegistrationPage::Store(WizardData& data) const {
+    store_(data);
+}
+
+void RegistrationPage::BuildConnection() {
+    auto* form = new QFormLayout(this);
+    auto* speed = new QComboBox(this);
     for (const auto& name : session::LineSpeedNames()) speed->addItem(QCoreApplication::translate("RegistrationLists", name.c_str()));
-    speed->setCurrentIndex(std::clamp(data_.lineSpeed, 0, speed->count() - 1));
     form->addRow(tr("Vitesse de connexion:"), speed);
-    auto* proxy = new QPushButton(tr("Configurer Proxy..."), content_);
+    auto* proxy = new QPushButton(tr("Configurer Proxy..."), this);
     connect(proxy, &QPushButton::clicked, this, [this] {
         if (openProxySettings_) openProxySettings_();
     });
     form->addRow(QString(), proxy);
-    store_ = [this, speed] { data_.lineSpeed = speed->currentIndex(); };
+    load_ = [speed](const WizardData& data) { speed->setCurrentIndex(std::clamp(data.lineSpeed, 0, speed->count() - 1)); };
+    store_ = [speed](WizardData& data) { data.lineSpeed = speed->currentIndex(); };
 }
 
-void WizardPageDialog::BuildAccount() {
-    auto* newUser = new QRadioButton(tr("Nouvel Utilisateur"), content_);
-    auto* existing = new QRadioButton(tr("Utilisateur Existant"), content_);
-    (data_.newUser ? newUser : existing)->setChecked(true);
-    auto* user = NoBlanks(new QLineEdit(Q(data_.user), content_));
-    auto* password = NoBlanks(new QLineEdit(Q(data_.password), content_));
-    auto* password2 = NoBlanks(new QLineEdit(Q(data_.password2), content_));
-    auto* email = NoBlanks(new QLineEdit(Q(data_.email), content_));
+void RegistrationPage::BuildAccount() {
+    auto* newUser = new QRadioButton(tr("Nouvel Utilisateur"), this);
+    auto* existing = new QRadioButton(tr("Utilisateur Existant"), this);
+    auto* user = NoBlanks(new QLineEdit(this));
+    auto* password = NoBlanks(new QLineEdit(this));
+    auto* password2 = NoBlanks(new QLineEdit(this));
+    auto* email = NoBlanks(new QLineEdit(this));
     user->setMaxLength(static_cast<int>(kMaxUserName));
     for (QLineEdit* p : {password, password2}) {
         p->setEchoMode(QLineEdit::Password);
         p->setMaxLength(static_cast<int>(kMaxPassword));
     }
     email->setMaxLength(static_cast<int>(kMaxEmail));
-    auto* newsletter = new QCheckBox(tr("&Oui! Inscrivez-moi à la lettre de diffusion de Tandril!"), content_);
-    newsletter->setChecked(data_.newsletter);
-    auto* userLabel = new QLabel(content_);
-    auto* form = new QFormLayout(content_);
+    auto* newsletter = new QCheckBox(tr("&Oui! Inscrivez-moi à la lettre de diffusion de Tandril!"), this);
+    auto* userLabel = new QLabel(this);
+    auto* form = new QFormLayout(this);
     auto* radios = new QHBoxLayout;
     radios->addWidget(newUser);
     radios->addWidget(existing);
@@ -169,7 +150,7 @@ void WizardPageDialog::BuildAccount() {
     form->addRow(tr("Retype Password:"), password2);
     form->addRow(tr("Email:"), email);
     form->addRow(newsletter);
-    auto follow = [=, this] {
+    auto follow = [=] {
         bool isNew = newUser->isChecked();
         userLabel->setText(isNew ? tr("Desired User Name:") : tr("User Name:"));
         password2->setEnabled(isNew);
@@ -180,79 +161,96 @@ void WizardPageDialog::BuildAccount() {
         }
     };
     connect(newUser, &QRadioButton::toggled, this, follow);
-    follow();
-    // Typing starts in the first field still to be filled in (the user name on a page filled in already).
-    QLineEdit* first = user;
-    for (QLineEdit* field : {user, password, password2, email}) {
-        if (field->isEnabled() && field->text().isEmpty()) {
-            first = field;
-            break;
+    load_ = [=](const WizardData& data) {
+        (data.newUser ? newUser : existing)->setChecked(true);
+        user->setText(Q(data.user));
+        password->setText(Q(data.password));
+        password2->setText(Q(data.password2));
+        email->setText(Q(data.email));
+        newsletter->setChecked(data.newsletter);
+        follow();
+        // Typing starts in the first field still to be filled in (the user name on a page filled in already).
+        QLineEdit* first = user;
+        for (QLineEdit* field : {user, password, password2, email}) {
+            if (field->isEnabled() && field->text().isEmpty()) {
+                first = field;
+                break;
+            }
         }
-    }
-    first->setFocus();
-    // Enter in a field acts as "Suivant".
-    for (QLineEdit* field : {user, password, password2, email}) {
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            store_();
-            chosen_ = WizardButton::Next;
-            accept();
-        });
-    }
-    store_ = [=, this] {
-        data_.newUser = newUser->isChecked();
-        data_.user = user->text().toStdString();
-        data_.password = password->text().toStdString();
-        data_.password2 = password2->text().toStdString();
-        data_.email = email->text().toStdString();
-        data_.newsletter = newsletter->isChecked();
+        first->setFocus();
+    };
+    store_ = [=](WizardData& data) {
+        data.newUser = newUser->isChecked();
+        data.user = user->text().toStdString();
+        data.password = password->text().toStdString();
+        data.password2 = password2->text().toStdString();
+        data.email = email->text().toStdString();
+        data.newsletter = newsletter->isChecked();
     };
 }
 
-void WizardPageDialog::BuildOptionalInfo() {
-    auto& p = data_.personal;
-    auto* age = Choices(content_, session::AgeChoices(), p["AGE"]);
-    auto* style = Choices(content_, session::MusicStyleChoices(), p["GEN"]);
-    auto* education = Choices(content_, session::EducationChoices(), p["EDU"]);
-    auto* sex = Choices(content_, session::SexChoices(), p["SEX"]);
-    auto* country = Choices(content_, session::CountryChoices(), p["CTY"], session::kPreselectedCountry);
-    auto* zip = new QLineEdit(Q(p["ZIP"]), content_);
-    auto* form = new QFormLayout(content_);
+void RegistrationPage::BuildOptionalInfo() {
+    auto* age = Choices(this, session::AgeChoices());
+    auto* style = Choices(this, session::MusicStyleChoices());
+    auto* education = Choices(this, session::EducationChoices());
+    auto* sex = Choices(this, session::SexChoices());
+    auto* country = Choices(this, session::CountryChoices());
+    auto* zip = new QLineEdit(this);
+    auto* form = new QFormLayout(this);
     form->addRow(tr("Age:"), age);
     form->addRow(tr("Style de musique:"), style);
     form->addRow(tr("Education:"), education);
     form->addRow(tr("Sexe:"), sex);
     form->addRow(tr("Pays:"), country);
     form->addRow(tr("Code postal:"), zip);
-    store_ = [=, this] {
-        data_.personal = {{"AGE", Chosen(age)},   {"CTY", Chosen(country)}, {"EDU", Chosen(education)},
-                          {"GEN", Chosen(style)}, {"SEX", Chosen(sex)},     {"ZIP", zip->text().trimmed().toStdString()}};
+    load_ = [=](const WizardData& data) {
+        auto value = [&](const char* key) {
+            auto it = data.personal.find(key);
+            return it == data.personal.end() ? std::string() : it->second;
+        };
+        Choose(age, value("AGE"));
+        Choose(style, value("GEN"));
+        Choose(education, value("EDU"));
+        Choose(sex, value("SEX"));
+        Choose(country, value("CTY"), session::kPreselectedCountry);
+        zip->setText(Q(value("ZIP")));
+    };
+    store_ = [=](WizardData& data) {
+        data.personal = {{"AGE", Chosen(age)},   {"CTY", Chosen(country)}, {"EDU", Chosen(education)},
+                         {"GEN", Chosen(style)}, {"SEX", Chosen(sex)},     {"ZIP", zip->text().trimmed().toStdString()}};
     };
 }
 
-void WizardPageDialog::BuildSharedFolders() {
-    auto* tree = new FolderTree(content_);
-    for (const auto& folder : data_.sharedFolders) tree->Tick(Q(folder));
-    auto* layout = new QVBoxLayout(content_);
+void RegistrationPage::BuildSharedFolders() {
+    auto* tree = new FolderTree(this);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(tree, 1);
-    store_ = [this, tree] {
-        data_.sharedFolders.clear();
-        for (const QString& folder : tree->TickedFolders()) data_.sharedFolders.push_back(folder.toStdString());
+    load_ = [tree](const WizardData& data) {
+        tree->Clear();
+        for (const auto& folder : data.sharedFolders) tree->Tick(Q(folder));
+    };
+    store_ = [tree](WizardData& data) {
+        data.sharedFolders.clear();
+        for (const QString& folder : tree->TickedFolders()) data.sharedFolders.push_back(folder.toStdString());
     };
 }
 
-void WizardPageDialog::BuildDownloadFolder() {
-    auto* tree = new FolderTree(content_);
+void RegistrationPage::BuildDownloadFolder() {
+    auto* tree = new FolderTree(this);
     tree->SetSingleChoice(true);
-    if (!data_.saveFolder.empty()) tree->Tick(Q(data_.saveFolder));
-    auto* dontShare = new QCheckBox(tr("Ne pas partager les fichiers du répertoire de téléchargement."), content_);
-    dontShare->setChecked(data_.dontShareSaveFolder);
-    auto* layout = new QVBoxLayout(content_);
+    auto* dontShare = new QCheckBox(tr("Ne pas partager les fichiers du répertoire de téléchargement."), this);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(tree, 1);
     layout->addWidget(dontShare);
-    store_ = [this, tree, dontShare] {
+    load_ = [tree, dontShare](const WizardData& data) {
+        tree->Clear();
+        if (!data.saveFolder.empty()) tree->Tick(Q(data.saveFolder));
+        dontShare->setChecked(data.dontShareSaveFolder);
+    };
+    store_ = [tree, dontShare](WizardData& data) {
         QStringList ticked = tree->TickedFolders();
-        data_.saveFolder = ticked.isEmpty() ? std::string() : ticked.front().toStdString();
-        data_.dontShareSaveFolder = dontShare->isChecked();
+        data.saveFolder = ticked.isEmpty() ? std::string() : ticked.front().toStdString();
+        data.dontShareSaveFolder = dontShare->isChecked();
     };
 }
 

@@ -2,6 +2,7 @@
 // The registration wizard's pages and the dialogs around it, drawn for the UI port.
 
 #include <QDialog>
+#include <QWizardPage>
 #include <functional>
 
 #include "base/ui_port.h"
@@ -12,14 +13,16 @@ class QRadioButton;
 
 namespace tandril::gui {
 
-// One wizard page: its content above the buttons "< &Précédent", "&Suivant >" (or "&Terminer"),
-// "&Annuler" and "A&IDE!". Exec returns the button.
-class WizardPageDialog : public QDialog {
+// One page of the registration wizard window. The page shows what the data holds when it comes
+// on screen and puts back what was typed when it is left, forward or back, so that no answer is lost.
+class RegistrationPage : public QWizardPage {
     Q_OBJECT
 public:
     // `openProxySettings` serves the connection page's "Configurer Proxy..." button.
-    WizardPageDialog(WizardPage page, WizardData& data, std::function<void()> openProxySettings, QWidget* owner);
-    WizardButton Ask();
+    RegistrationPage(WizardPage page, std::function<void()> openProxySettings, QWidget* parent = nullptr);
+    WizardPage Page() const { return page_; }
+    void Load(const WizardData& data);
+    void Store(WizardData& data) const;
 
 private:
     void BuildConnection();
@@ -29,11 +32,9 @@ private:
     void BuildDownloadFolder();
 
     WizardPage page_;
-    WizardData& data_;
     std::function<void()> openProxySettings_;
-    std::function<void()> store_;  // copies the fields into the data on "Suivant"
-    WizardButton chosen_ = WizardButton::Cancel;
-    QWidget* content_;
+    std::function<void(const WizardData&)> load_;
+    std::function<void(WizardData&)> store_;
 };
 
 // The wizard's wait window: one line of text while a check talks to the server.

@@ -18,20 +18,7 @@ ScanProposalsDialog::ScanProposalsDialog(const std::vector<FolderProposal>& prop
                                "pas partager:"),
                             this);
     text->setWordWrap(true);
-    list_->setColumnCount(2);
-    list_->setHeaderLabels({tr("Répertoire"), tr("Fichiers")});
-    list_->setRootIsDecorated(false);
-    list_->setAllColumnsShowFocus(true);
-    for (const FolderProposal& p : proposals) {
-        auto* item = new QTreeWidgetItem(list_, {QString::fromStdString(p.folder), QString::number(p.fileCount)});
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Checked);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(0, item->text(0));
-    }
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    FillScanProposals(*list_, proposals);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(list_, 1);
@@ -40,9 +27,31 @@ ScanProposalsDialog::ScanProposalsDialog(const std::vector<FolderProposal>& prop
 }
 
 std::vector<std::string> ScanProposalsDialog::TickedFolders() const {
+    return TickedScanFolders(*list_);
+}
+
+void FillScanProposals(QTreeWidget& list, const std::vector<FolderProposal>& proposals) {
+    list.clear();
+    list.setColumnCount(2);
+    list.setHeaderLabels({QStringLiteral("Répertoire"), QStringLiteral("Fichiers")});
+    list.setRootIsDecorated(false);
+    list.setAllColumnsShowFocus(true);
+    for (const FolderProposal& p : proposals) {
+        auto* item = new QTreeWidgetItem(&list, {QString::fromStdString(p.folder), QString::number(p.fileCount)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Checked);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(0, item->text(0));
+    }
+    list.header()->setStretchLastSection(false);
+    list.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list.header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+}
+
+std::vector<std::string> TickedScanFolders(const QTreeWidget& list) {
     std::vector<std::string> folders;
-    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = list_->topLevelItem(row);
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list.topLevelItem(row);
         if (item->checkState(0) == Qt::Checked) folders.push_back(item->text(0).toStdString());
     }
     return folders;

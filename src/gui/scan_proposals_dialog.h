@@ -23,4 +23,8 @@ private:
     QTreeWidget* list_;
 };
 
+// The proposals in `list`, each ticked; the wizard window shows the same list as one of its pages.
+void FillScanProposals(QTreeWidget& list, const std::vector<FolderProposal>& proposals);
+std::vector<std::string> TickedScanFolders(const QTreeWidget& list);
+
 }  // namespace tandril::gui

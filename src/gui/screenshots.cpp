@@ -17,6 +17,7 @@
 #include "app/client.h"
 #include "base/shared_folders.h"
 #include "base/text.h"
+#include "base/view_models.h"
 #include "gui/browse/browse_demo.h"
 #include "gui/caption_width.h"
 #include "gui/connecting_dialog.h"
@@ -37,6 +38,7 @@
 #include "gui/pseudo_locale.h"
 #include "gui/qt_ui_port.h"
 #include "gui/registration_pages.h"
+#include "gui/registration_wizard.h"
 #include "gui/resume_screenshots.h"
 #include "gui/scan_proposals_dialog.h"
 #include "gui/search_screenshots.h"
@@ -125,6 +127,15 @@ int main(int argc, char** argv) {
     save(window, QStringLiteral("chat-white.png"));
     fillChat(chat::kSchemeBlack);
     save(window, QStringLiteral("chat-black.png"));
+    // The black scheme on the lists and inputs too, under the dark palette of a dark desktop.
+    client.state.EditSettings()->palette = "Dark";
+    fillChat(chat::kSchemeBlack);
+    save(window, QStringLiteral("dark-palette-chat.png"));
+    window.ShowPage(MainViewModel::SearchPage, false);
+    save(window, QStringLiteral("dark-palette-search.png"));
+    window.ShowPage(MainViewModel::TransfersPage, false);
+    save(window, QStringLiteral("dark-palette-transfers.png"));
+    client.state.EditSettings()->palette = "Light";
     fillChat(chat::kSchemeWhite);
 
     // A channel window with its users and lines, the channel list and an invitation.
@@ -329,20 +340,29 @@ int main(int argc, char** argv) {
     // Folders that every machine has, so that the tree shows each state.
     data.sharedFolders = {"/usr/share/doc", "/usr/share/fonts"};
     data.saveFolder = "/tmp";
-    const std::pair<WizardPage, const char*> pages[] = {{WizardPage::Connection, "wizard-1-connection.png"},
-                                                        {WizardPage::Account, "wizard-2-account.png"},
-                                                        {WizardPage::OptionalInfo, "wizard-3-optional.png"},
-                                                        {WizardPage::SharedFolders, "wizard-4-shared-folders.png"},
-                                                        {WizardPage::DownloadFolder, "wizard-5-download-folder.png"}};
-    for (auto [page, name] : pages) {
-        gui::WizardPageDialog dialog(page, data, {}, &window);
-        dialog.show();
-        // The folder tree lists folders in the background.
-        QElapsedTimer listing;
-        listing.start();
-        while (listing.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (auto* tree = dialog.findChild<gui::FolderTree*>()) tree->ShowFirstTicked();
-        save(dialog, QString::fromLatin1(name));
+    // The wizard is one window: each page in the order it is met, the check and the scan list among them.
+    {
+        gui::WizardWindow wizard({}, &window);
+        const std::pair<int, const char*> pages[] = {{gui::WizardWindow::Terms, "wizard-0-terms.png"},
+                                                     {gui::WizardWindow::Connection, "wizard-1-connection.png"},
+                                                     {gui::WizardWindow::Account, "wizard-2-account.png"},
+                                                     {gui::WizardWindow::Check, "wizard-2b-check.png"},
+                                                     {gui::WizardWindow::OptionalInfo, "wizard-3-optional.png"},
+                                                     {gui::WizardWindow::ScanList, "wizard-3b-scan-list.png"},
+                                                     {gui::WizardWindow::SharedFolders, "wizard-4-shared-folders.png"},
+                                                     {gui::WizardWindow::DownloadFolder, "wizard-5-download-folder.png"}};
+        for (auto [page, name] : pages) {
+            if (page == gui::WizardWindow::Check) wizard.ShowCheck(QStringLiteral("Checking user name..."));
+            if (page == gui::WizardWindow::ScanList)
+                gui::FillScanProposals(*wizard.ScanListView(), {{"/home/demo/Music", 1204}, {"/home/demo/Podcasts/Radio Shows", 38}});
+            wizard.Display(page, &data);
+            // The folder tree lists folders in the background.
+            QElapsedTimer listing;
+            listing.start();
+            while (listing.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (auto* tree = wizard.currentPage()->findChild<gui::FolderTree*>()) tree->ShowFirstTicked();
+            save(wizard, QString::fromLatin1(name));
+        }
     }
     auto shoot = [&](QDialog& dialog, const char* name) {
         dialog.show();
@@ -383,9 +403,8 @@ int main(int argc, char** argv) {
     // An alert about a wizard page sits over the page, which stays on screen.
     {
         WizardData typed;
-        gui::WizardPageDialog page(WizardPage::Account, typed, {}, &window);
-        page.setEnabled(false);
-        page.show();
+        gui::WizardWindow page({}, &window);
+        page.Display(gui::WizardWindow::Account, &typed);
         QCoreApplication::processEvents();
         gui::NotificationBox alert(QStringLiteral("You must choose a user name!"), &page);
         alert.show();

@@ -74,7 +74,7 @@ TEST(ChatPage, AnAddressInASystemLineIsALinkInTheUrlColour) {
     EXPECT_TRUE(format.isAnchor());
     QTextCursor before(view->document());
     before.setPosition(found.selectionStart() - 2);
-    EXPECT_EQ(before.charFormat().foreground().color(), QColor(255, 0, 0));  // the system line's own colour
+    EXPECT_EQ(before.charFormat().foreground().color(), QColor(200, 0, 0));  // the system line's own colour
     EXPECT_FALSE(before.charFormat().fontUnderline());
 
     QRect where = view->cursorRect(inside);
@@ -170,7 +170,7 @@ TEST(ThemesPage, EditsAWorkingCopyAndAppliesIt) {
     page.FontButton()->click();
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Text Color"), QStringLiteral("Background Color")}));
     EXPECT_EQ(page.Working().SchemeColor("System Message"), chat::Rgb(1, 2, 3));
-    EXPECT_EQ(w.client.schemes.custom.SchemeColor("System Message"), chat::Rgb(255, 0, 0));  // not yet applied
+    EXPECT_EQ(w.client.schemes.custom.SchemeColor("System Message"), chat::Rgb(200, 0, 0));  // not yet applied
     page.Apply();
     EXPECT_EQ(&w.client.schemes.Current(), &w.client.schemes.custom);
     EXPECT_EQ(w.client.schemes.custom.SchemeColor("System Message"), chat::Rgb(1, 2, 3));

@@ -19,6 +19,7 @@
 #include "gui/people_prompts.h"
 #include "gui/qt_ui_port.h"
 #include "gui/registration_pages.h"
+#include "gui/registration_wizard.h"
 #include "support/test_window.h"
 
 using namespace tandril;
@@ -79,42 +80,39 @@ TEST(DialogPlacement, TheConnectingDialogIsCentredOnTheMainWindow) {
         << dialog.frameGeometry().center().x() << "," << dialog.frameGeometry().center().y();
 }
 
-TEST(DialogPlacement, AWizardAlertSitsOverItsPageWhichStaysOnScreen) {
+TEST(DialogPlacement, AWizardAlertSitsOverItsWindowWhichStaysOnScreen) {
     Window w;
     Port p(w);
     WizardData data;
-    bool pageShownUnderAlert = false, ownedByPage = false, centred = false, waitWindowGone = false;
+    bool wizardShownUnderAlert = false, ownedByWizard = false, centred = false;
     p.answer = [&] {
         if (auto* box = Shown<gui::NotificationBox>(w.window)) {
-            auto* page = Shown<gui::WizardPageDialog>(w.window);
-            pageShownUnderAlert = page != nullptr;
-            ownedByPage = page && box->parentWidget() == page;
-            centred = page && Distance(box->frameGeometry(), page->frameGeometry()) <= 2;
-            waitWindowGone = Shown<gui::WaitWindow>(w.window) == nullptr;
+            auto* wizard = Shown<gui::WizardWindow>(w.window);
+            wizardShownUnderAlert = wizard != nullptr;
+            ownedByWizard = wizard && box->parentWidget() == wizard;
+            centred = wizard && Distance(box->frameGeometry(), wizard->frameGeometry()) <= 2;
             box->accept();
-        } else if (auto* page = Shown<gui::WizardPageDialog>(w.window); page && page->isEnabled()) {
-            for (QPushButton* b : page->findChildren<QPushButton*>()) {
-                if (b->text() == QStringLiteral("&Suivant >")) b->click();
-            }
+        } else if (auto* wizard = Shown<gui::WizardWindow>(w.window); wizard && wizard->Waiting()) {
+            wizard->button(QWizard::NextButton)->click();
         }
     };
     ASSERT_TRUE(p.Run([&] {
         EXPECT_EQ(p.port.ShowWizardPage(WizardPage::Account, data), WizardButton::Next);
-        // The check talks to the server under the wait window, then refuses the page.
+        // The check talks to the server on the window's check page, then refuses the page.
         p.port.ShowWaitWindow("Verifying Password...");
         p.port.ShowWaitWindow("");
         p.port.ShowAlert(AlertKind::Modal, "Error: Invalid Password!");
     }));
-    EXPECT_TRUE(pageShownUnderAlert);
-    EXPECT_TRUE(ownedByPage);
+    EXPECT_TRUE(wizardShownUnderAlert);
+    EXPECT_TRUE(ownedByWizard);
     EXPECT_TRUE(centred);
-    EXPECT_TRUE(waitWindowGone);
-    // The next page takes the last one's place; once the pages are done, the last one goes.
+    EXPECT_EQ(Shown<gui::WaitWindow>(w.window), nullptr);
+    // The page comes again in the same window; the connecting dialog's turn only hides it.
     ASSERT_TRUE(p.Run([&] { EXPECT_EQ(p.port.ShowWizardPage(WizardPage::Account, data), WizardButton::Next); }));
-    EXPECT_EQ(w.window.findChildren<gui::WizardPageDialog*>().size(), 1);
+    EXPECT_EQ(w.window.findChildren<gui::WizardWindow*>().size(), 1);
     p.port.CloseWizardPage();
-    EXPECT_EQ(Shown<gui::WizardPageDialog>(w.window), nullptr);
-    // Without a page on screen an alert belongs to the main window again.
+    EXPECT_EQ(Shown<gui::WizardWindow>(w.window), nullptr);
+    // Without the wizard on screen an alert belongs to the main window again.
     gui::NotificationBox* box = nullptr;
     p.answer = [&] {
         if ((box = Shown<gui::NotificationBox>(w.window))) {
@@ -132,14 +130,15 @@ TEST(DialogPlacement, TheAccountPageStartsInTheFirstFieldToFillIn) {
         const char* password;
         int focused;  // user, password, retyped password, email
     } cases[] = {{"", "", 0}, {"zed", "", 1}, {"zed", "pw", 2}};
+    gui::WizardWindow wizard({}, &w.window);
     for (const Case& c : cases) {
         WizardData data;
         data.user = c.user;
         data.password = c.password;
-        gui::WizardPageDialog page(WizardPage::Account, data, {}, &w.window);
-        const QList<QLineEdit*> fields = page.findChildren<QLineEdit*>();
+        wizard.Display(gui::WizardWindow::Account, &data);
+        const QList<QLineEdit*> fields = wizard.PageOf(WizardPage::Account)->findChildren<QLineEdit*>();
         ASSERT_EQ(fields.size(), 4);
-        EXPECT_EQ(page.focusWidget(), fields[c.focused]) << c.user << "/" << c.password;
+        EXPECT_EQ(wizard.focusWidget(), fields[c.focused]) << c.user << "/" << c.password;
     }
 }
 

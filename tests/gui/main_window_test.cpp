@@ -13,6 +13,7 @@
 #include <future>
 
 #include "app/client.h"
+#include "app/startup.h"
 #include "gui/connecting_dialog.h"
 #include "gui/notification_box.h"
 #include "gui/qt_ui_port.h"
@@ -233,6 +234,35 @@ TEST(MainWindow, AWindowBroughtBackKeepsItsMaximisedState) {
     EXPECT_TRUE(w.window.isVisible());
     EXPECT_FALSE(w.window.isMaximized());
     EXPECT_EQ(w.window.geometry(), QRect(40, 30, 700, 450));
+}
+
+// After a maximised session the window comes back maximised, and un-maximising it gives the
+// normal rectangle it had before: the next start as well as this one. Two sessions in a row, the
+// second started from what the first stored at exit.
+TEST(MainWindow, AMaximisedSessionComesBackMaximisedWithItsNormalRectangle) {
+    Window w;
+    const QRect normal(120, 90, 640, 420);
+    w.window.showNormal();
+    w.window.setGeometry(normal);
+    QCoreApplication::processEvents();
+    w.window.showMaximized();
+    ASSERT_TRUE(RunUntil([&] { return w.window.isMaximized(); }));
+    ExitApplication(w.client);
+    ASSERT_TRUE(w.exited);
+    for (int session = 2; session <= 3; ++session) {
+        SCOPED_TRACE(session);
+        gui::MainWindow again(w.client, gui::SkinOptions{.trayAvailable = false, .openUrl = [](const QUrl&) {}});
+        again.ShowWithSavedPlacement();
+        ASSERT_TRUE(RunUntil([&] { return again.isMaximized(); }));
+        if (session == 3) break;
+        again.showNormal();
+        ASSERT_TRUE(RunUntil([&] { return !again.isMaximized(); }));
+        EXPECT_EQ(again.geometry(), normal);
+        // Maximised again at exit: the next start is the same.
+        again.showMaximized();
+        ASSERT_TRUE(RunUntil([&] { return again.isMaximized(); }));
+        ExitApplication(w.client);
+    }
 }
 
 TEST(MainWindow, WithoutATrayTheCloseBoxMinimises) {

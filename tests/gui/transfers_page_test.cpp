@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,9 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
 
 #include "gui/server_dialogs.h"
 #include "gui/transfer/transfer_model.h"
+#include "support/test_profile.h"
 #include "support/test_window.h"
 #include "transfer/download_queue.h"
 #include "transfer/transfers.h"
@@ -103,26 +108,27 @@ TEST(TransfersPage, MenusDependOnTheSelection) {
     Select(in, {1});
     QMenu one;
     page.FillMenu(one, false);
-    EXPECT_EQ(Texts(one),
-              (QStringList{"&Jouer le Fichier!", "&Force Transfer (if queued)", "&Priorité", "&Annuler le Transfert",
-                           "E&ffacer/Arrêter le Transfert", "Envoyer un &Message Instantané", "Ajouter l'&Utilisateur aux Favoris",
-                           "&Parcourir les Fichiers", "&Voir les Infos sur l'Utilisateur", "Effacer les &Tranferts Terminés"}));
+    EXPECT_EQ(Texts(one), (QStringList{"&Jouer le Fichier!", "-Open file", "-Open folder", "&Force Transfer (if queued)", "&Priorité",
+                                       "&Annuler le Transfert", "E&ffacer/Arrêter le Transfert", "Envoyer un &Message Instantané",
+                                       "Ajouter l'&Utilisateur aux Favoris", "&Parcourir les Fichiers", "&Voir les Infos sur l'Utilisateur",
+                                       "Effacer les &Tranferts Terminés"}));
     Select(in, {0, 2});
     QMenu two;
     page.FillMenu(two, false);
-    EXPECT_EQ(Texts(two),
-              (QStringList{"-&Play File!", "&Force Transfer (if queued)", "&Prioritize", "&Cancel Transfer", "&Delete/Abort Transfer",
-                           "Instant &Message", "&Add User to Hot List", "-Browse Files", "-&View User Information", "Clear &Finished"}));
+    EXPECT_EQ(Texts(two), (QStringList{"-&Play File!", "-Open file", "-Open folder", "&Force Transfer (if queued)", "&Prioritize",
+                                       "&Cancel Transfer", "&Delete/Abort Transfer", "Instant &Message", "&Add User to Hot List",
+                                       "-Browse Files", "-&View User Information", "Clear &Finished"}));
     QStringList moves;
-    for (QAction* a : two.actions()[2]->menu()->actions()) moves << a->text();
+    for (QAction* a : two.actions()[4]->menu()->actions()) moves << a->text();
     EXPECT_EQ(moves, (QStringList{"Move &Up", "Move &Down", "Move to &Top", "Move to &Bottom"}));
 
     Select(page.List(true), {0});
     QMenu up;
     page.FillMenu(up, true);
-    EXPECT_EQ(Texts(up), (QStringList{"&Jouer le Fichier!", "&Annuler le Transfert", "&Effacer/Arrêter le Transfert",
-                                      "Envoyer un &Message Instantané", "Ajouter l'&Utilisateur aux Favoris", "&Parcourir les Fichiers",
-                                      "&Voir les Infos sur l'Utilisateur", "Effacer les &Transferts Terminés"}));
+    EXPECT_EQ(Texts(up),
+              (QStringList{"&Jouer le Fichier!", "-Open file", "-Open folder", "&Annuler le Transfert", "&Effacer/Arrêter le Transfert",
+                           "Envoyer un &Message Instantané", "Ajouter l'&Utilisateur aux Favoris", "&Parcourir les Fichiers",
+                           "&Voir les Infos sur l'Utilisateur", "Effacer les &Transferts Terminés"}));
 }
 
 TEST(TransfersPage, CancelDeleteAndClearFinished) {
@@ -175,3 +181,70 @@ TEST(TransfersPage, TheExistingFileDialogOffersOverwriteOrANewName) {
     QTimer::singleShot(0, &dialog, &QDialog::reject);
     EXPECT_EQ(dialog.Ask().choice, UiPort::ExistingFile::Cancel);
 }
+
+namespace {
+
+// Records the addresses the desktop would open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    std::vector<QUrl> opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+}  // namespace
+
+// "Open file" and "Open folder" open what is on this computer, and only once it is there.
+TEST(TransfersPage, OpenFileAndFolderOnceTheyAreThere) {
+    Window w;
+    UrlCatcher catcher;
+    gui::TransfersPage& page = Page(w);
+    test::TestProfile files;
+    const std::filesystem::path done = files.path() / "Songs" / "done.mp3";
+    std::filesystem::create_directories(done.parent_path());
+    std::ofstream(done) << "ID3";
+    auto place = [&](TransferRecord& r, const std::filesystem::path& path) {
+        auto lock = w.client.transfers.lists.Take(false);
+        r.localPath = path.string();
+    };
+    place(Add(w.client, false, "kim", "done.mp3", TransferState::Complete), done);
+    place(Add(w.client, false, "kim", "coming.mp3", TransferState::Queued), files.path() / "Songs" / "coming.mp3");
+    place(Add(w.client, false, "kim", "nowhere.mp3", TransferState::Queued), files.path() / "gone" / "nowhere.mp3");
+    QTreeView* in = page.List(false);
+    ASSERT_TRUE(RunUntil([&] { return in->model()->rowCount() == 3; }));
+    auto actions = [&](int row) {
+        Select(in, {row});
+        auto menu = std::make_unique<QMenu>();
+        page.FillMenu(*menu, false);
+        QAction* file = nullptr;
+        QAction* folder = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("Open file")) file = a;
+            if (a->text() == QStringLiteral("Open folder")) folder = a;
+        }
+        EXPECT_TRUE(file && folder);
+        return std::make_tuple(std::move(menu), file, folder);
+    };
+    const struct {
+        int row;
+        bool file, folder;
+    } cases[] = {{0, true, true}, {1, false, true}, {2, false, false}};
+    for (const auto& c : cases) {
+        auto [menu, file, folder] = actions(c.row);
+        ASSERT_TRUE(file && folder);
+        EXPECT_EQ(file->isEnabled(), c.file) << c.row;
+        EXPECT_EQ(folder->isEnabled(), c.folder) << c.row;
+        EXPECT_FALSE(file->icon().isNull());
+    }
+    auto [menu, file, folder] = actions(0);
+    file->trigger();
+    folder->trigger();
+    ASSERT_EQ(catcher.opened.size(), 2u);
+    EXPECT_EQ(catcher.opened[0], QUrl::fromLocalFile(QString::fromStdString(done.string())));
+    EXPECT_EQ(catcher.opened[1], QUrl::fromLocalFile(QString::fromStdString(done.parent_path().string())));
+}
+
+#include "transfers_page_test.moc"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/config_store.h"
+#include "support/contrast.h"
 #include "support/scripted_ui.h"
 #include "support/test_profile.h"
 
@@ -36,7 +39,7 @@ TEST(ColorScheme, CustomSchemeRoundTripsThroughTheStore) {
     // Another user's schemes are their own; a missing key leaves the scheme as it was.
     ColorSchemes other;
     LoadColorScheme(other.custom, kSchemeCustom, store, "bob");
-    EXPECT_EQ(other.custom.SchemeColor("System Message"), Rgb(255, 0, 0));
+    EXPECT_EQ(other.custom.SchemeColor("System Message"), Rgb(200, 0, 0));
 }
 
 TEST(ColorScheme, TheFixedSchemesComeFromTheTableAndAreSelectedByName) {
@@ -82,4 +85,38 @@ TEST(ColorScheme, CopyTakesEverything) {
     EXPECT_EQ(copy.background, schemes.black.background);
     EXPECT_EQ(copy.ColorTable(), schemes.black.ColorTable());
     EXPECT_EQ(copy.Entries().size(), 23u);
+}
+
+namespace {
+
+double Contrast(std::uint32_t a, std::uint32_t b) {
+    return test::ContrastRatio(test::Luminance(Red(a), Green(a), Blue(a)), test::Luminance(Red(b), Green(b), Blue(b)));
+}
+
+}  // namespace
+
+TEST(ColorScheme, ContrastMeasureMatchesKnownPairs) {
+    EXPECT_NEAR(Contrast(Rgb(0, 0, 0), Rgb(255, 255, 255)), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast(Rgb(0, 0, 192), Rgb(0, 0, 0)), 1.76, 0.01);  // the old emote colour on black
+    EXPECT_NEAR(Contrast(Rgb(255, 0, 0), Rgb(255, 255, 255)), 4.0, 0.01);
+}
+
+// Every text colour of every built-in scheme reads on that scheme's background at the WCAG AA
+// figure. "White" is only stored, "Black" is the notification box's text (on the box's own
+// background), and the progress-bar items fill bars: none of them is text on the scheme.
+TEST(ColorScheme, EveryBuiltInTextColourIsReadableOnItsBackground) {
+    test::TestProfile profile;
+    ConfigStore store(profile.path());
+    ColorSchemes schemes;
+    LoadColorScheme(schemes.custom, kSchemeCustom, store, "alice");  // nothing stored: as it starts
+    const std::set<std::string> notText = {"White", "Black", "Progress bar (download)", "Progress bar (upload)"};
+    for (const ColorScheme* scheme : {&schemes.white, &schemes.black, &schemes.custom}) {
+        int texts = 0;
+        for (const ColorEntry& e : scheme->Entries()) {
+            if (notText.count(e.name)) continue;
+            ++texts;
+            EXPECT_GE(Contrast(e.color, scheme->background), 4.5) << scheme->name << ": " << e.name;
+        }
+        EXPECT_EQ(texts, 19) << scheme->name;  // the list of items to check is the whole table
+    }
 }

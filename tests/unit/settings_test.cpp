@@ -116,6 +116,28 @@ TEST(LoadSettings, TextValuesHaveDefaultsAndLimits) {
     EXPECT_EQ(f.state.account().dataPort, 6699);
 }
 
+// The window palette is a value of its own: missing or blank it is "Automatic"; a choice comes back.
+TEST(LoadSettings, ThePaletteChoiceDefaultsToAutomatic) {
+    const struct {
+        std::optional<std::string> stored;
+        const char* expected;
+    } cases[] = {{std::nullopt, "Automatic"}, {"", "Automatic"}, {"Dark", "Dark"}, {"Light", "Light"}};
+    for (const auto& c : cases) {
+        Fixture f;
+        StoreAccount(f.store, {{"Palette", c.stored}});
+        ASSERT_TRUE(LoadSettings(f.store, f.state, f.ui));
+        EXPECT_EQ(f.state.settings().palette, c.expected) << c.stored.value_or("(none)");
+    }
+    Fixture f;
+    StoreAccount(f.store);
+    ASSERT_TRUE(LoadSettings(f.store, f.state, f.ui));
+    f.state.EditSettings()->palette = "Dark";
+    ASSERT_TRUE(SaveSettings(f.store, f.state, f.ui));
+    AppState again;
+    ASSERT_TRUE(LoadSettings(f.store, again, f.ui));
+    EXPECT_EQ(again.settings().palette, "Dark");
+}
+
 TEST(LoadSettings, AMissingRequiredValueMeansNoAccount) {
     for (const char* name :
          {"CompName", "Checksum", "SavePath", "WaitPort", "Email", "MaxDownloads", "MaxUploads", "LineSpeed", "SwearFilter"}) {

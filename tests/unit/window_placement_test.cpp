@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/settings.h"
 #include "support/test_profile.h"
 
@@ -44,4 +46,31 @@ TEST(WindowPlacement, AllSixValuesMustBePresent) {
     SaveWindowPlacement(store, {10, 10, 300, 300}, {1000, 1000});
     store.DeleteValue(*store.OpenKey(kRootKey), "MaxCy");
     EXPECT_EQ(RestoreWindowPlacement(store, {1000, 1000}).kind, RestoredPlacement::NotApplied);
+}
+
+// The normal rectangle is a value of its own: read back when it lies on the screen, else none.
+TEST(WindowPlacement, TheNormalRectangleIsKeptBesideThePlacement) {
+    test::TestProfile profile;
+    {
+        ConfigStore store(profile.path());
+        EXPECT_FALSE(RestoreNormalWindowRect(store, {1920, 1040}));
+        SaveWindowPlacement(store, {0, 0, 1920, 1040}, {1920, 1040});
+        SaveNormalWindowRect(store, {120, 90, 640, 420});
+    }
+    ConfigStore store(profile.path());
+    EXPECT_EQ(RestoreWindowPlacement(store, {1920, 1040}).kind, RestoredPlacement::Maximised);
+    const struct {
+        ScreenArea screen;
+        bool kept;
+    } cases[] = {{{1920, 1040}, true}, {{760, 510}, true}, {{759, 510}, false}, {{800, 500}, false}};
+    for (const auto& c : cases) {
+        auto normal = RestoreNormalWindowRect(store, c.screen);
+        ASSERT_EQ(normal.has_value(), c.kept) << c.screen.width << "x" << c.screen.height;
+        if (normal) {
+            EXPECT_EQ(std::tie(normal->left, normal->top, normal->width, normal->height), std::make_tuple(120, 90, 640, 420));
+        }
+    }
+    auto root = store.OpenKey(kRootKey);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(store.GetValue(*root, "WinNormal"), "120,90,640,420");
 }

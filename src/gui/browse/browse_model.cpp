@@ -1,6 +1,7 @@
 #include "gui/browse/browse_model.h"
 
 #include "gui/header_sort_model.h"
+#include "gui/icons.h"
 
 namespace tandril::gui {
 
@@ -49,6 +50,7 @@ QVariant BrowseModel::data(const QModelIndex& index, int role) const {
     if (row >= records_->size()) return {};
     if (role == Qt::UserRole) return qlonglong(row);
     if (role == Qt::TextAlignmentRole && index.column() != Name) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DecorationRole && index.column() == Name) return FileTypeIcon(ShownName((*records_)[row].name));
     const browse::BrowseRecord& r = (*records_)[row];
     if (role == RowFilterModel::NameRole && index.column() == Name) return ShownName(r.name);
     if (role == RowFilterModel::BitrateRole && index.column() == Name) return r.bitrate;

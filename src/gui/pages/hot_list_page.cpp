@@ -20,6 +20,7 @@
 #include "gui/browse/browse_model.h"
 #include "gui/chat/chat_view_widget.h"
 #include "gui/filter_bar.h"
+#include "gui/icons.h"
 #include "gui/list_columns.h"
 #include "gui/list_keys.h"
 #include "gui/main_window.h"
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int kListWidth = 125;  // the hot lists as designed, before the button under them widens them
 
-void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
+void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows, Presence presence) {
     // Drawn again, not picked by the user: the name field keeps what it holds.
     const QSignalBlocker quiet(list);
     std::vector<QString> selected;
@@ -44,7 +45,8 @@ void Fill(QTreeWidget* list, const std::vector<chat::HotListRow>& rows) {
     list->clear();
     for (const chat::HotListRow& row : rows) {
         auto* item = new QTreeWidgetItem(list, {QString::fromStdString(row.name)});
-        if (row.image >= 0) item->setIcon(0, LineSpeedIcon(row.image));
+        // An online user shows the line speed's colour; otherwise the user's presence.
+        item->setIcon(0, row.image >= 0 ? LineSpeedIcon(row.image) : UserIcon(presence));
         if (std::find(selected.begin(), selected.end(), item->text(0)) != selected.end()) item->setSelected(true);
     }
 }
@@ -206,8 +208,8 @@ void HotListPage::FillBrowserMenu(QMenu& menu) {
 }
 
 void HotListPage::Redraw() {
-    Fill(online_, client_.hotList.OnlineRows());
-    Fill(offline_, client_.hotList.OfflineRows());
+    Fill(online_, client_.hotList.OnlineRows(), Presence::Online);
+    Fill(offline_, client_.hotList.OfflineRows(), Presence::Offline);
     QString field = QString::fromStdString(client_.hotList.UserField());
     if (!field.isEmpty() && userField_->text() != field) userField_->setText(field);
 }

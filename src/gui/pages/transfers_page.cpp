@@ -1,5 +1,7 @@
 #include "gui/pages/transfers_page.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,11 +9,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/client.h"
 #include "base/row_filter_model.h"
 #include "gui/filter_bar.h"
+#include "gui/icons.h"
 #include "gui/incomplete_files_dialog.h"
 #include "gui/list_columns.h"
 #include "gui/list_keys.h"
@@ -140,6 +145,20 @@ void TransfersPage::FillMenu(QMenu& menu, bool outbound) {
     QAction* play = menu.addAction(label(QT_TR_NOOP("&Jouer le Fichier!"), QT_TR_NOOP("&Play File!")), this,
                                    [this, outbound, ids] { session::PlayTransfer(client_.session, outbound, ids.front()); });
     play->setEnabled(!many);
+    // The file on this computer and the folder that holds it, once they are there.
+    std::string localPath;
+    if (auto s = transfer::SummariseTransfer(client_.transfers, outbound, ids.front())) localPath = s->localPath;
+    const QString path = QString::fromStdString(localPath);
+    const QString folder = QFileInfo(path).absolutePath();
+    std::error_code ec;
+    const bool fileThere = !many && !localPath.empty() && std::filesystem::is_regular_file(localPath, ec);
+    const bool folderThere = !many && !localPath.empty() && std::filesystem::is_directory(folder.toStdString(), ec);
+    QAction* openFile = menu.addAction(ThemedIcon("document-open", "open-file"), tr("Open file"), this,
+                                       [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    openFile->setEnabled(fileThere);
+    QAction* openFolder = menu.addAction(ThemedIcon("folder-open", "open-folder"), tr("Open folder"), this,
+                                         [folder] { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); });
+    openFolder->setEnabled(folderThere);
     if (!outbound) {
         menu.addAction(tr("&Force Transfer (if queued)"), this, [this, ids] { transfer::ForceTransfer(client_.transfers, ids); });
         QMenu* priority = menu.addMenu(label(QT_TR_NOOP("&Priorité"), QT_TR_NOOP("&Prioritize")));

@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/client.h"
 #include "base/text.h"
@@ -83,6 +85,12 @@ ThemesPage::ThemesPage(Client& client, QWidget* parent, ColorPicker pickColor, F
         schemes_->addItem(QCoreApplication::translate("ColorSchemes", name));
     const chat::ColorScheme& current = client.schemes.Current();
     schemes_->setCurrentIndex(&current == &client.schemes.black ? 1 : &current == &client.schemes.custom ? 2 : 0);
+    palettes_ = new QComboBox(this);
+    palettes_->setObjectName(QStringLiteral("Palettes"));
+    palettes_->addItem(tr("Automatic"), QStringLiteral("Automatic"));
+    palettes_->addItem(tr("Light"), QStringLiteral("Light"));
+    palettes_->addItem(tr("Dark"), QStringLiteral("Dark"));
+    palettes_->setCurrentIndex(std::max(0, palettes_->findData(QString::fromStdString(client.state.settings().palette))));
     items_ = new QListWidget(this);
     previewWidget_ = new ChatViewWidget(
         preview_, [](const QUrl&) {}, this);
@@ -98,6 +106,12 @@ ThemesPage::ThemesPage(Client& client, QWidget* parent, ColorPicker pickColor, F
     grid->addWidget(textColor_, 3, 1);
     grid->addWidget(background_, 4, 1);
     grid->addWidget(font_, 5, 1);
+    auto* paletteRow = new QHBoxLayout;
+    auto* paletteLabel = new QLabel(tr("Window colours:"), this);
+    paletteLabel->setBuddy(palettes_);
+    paletteRow->addWidget(paletteLabel);
+    paletteRow->addWidget(palettes_, 1);
+    grid->addLayout(paletteRow, 6, 0, 1, 2);
 
     connect(schemes_, &QComboBox::currentIndexChanged, this, &ThemesPage::ShowScheme);
     connect(items_, &QListWidget::currentRowChanged, this, &ThemesPage::ShowPreview);
@@ -183,6 +197,7 @@ void ThemesPage::ChooseFont() {
 
 void ThemesPage::Apply() {
     chat::CopyColorScheme(working_, client_.schemes.custom);
+    client_.state.EditSettings()->palette = palettes_->currentData().toString().toStdString();
     session::ApplyColorScheme(client_.session, schemes_->currentText().toStdString());
 }
 

@@ -35,6 +35,8 @@ public:
     void Apply();
 
     QComboBox* Schemes() const { return schemes_; }
+    // "Automatic" (dark on a dark desktop), "Light" or "Dark".
+    QComboBox* Palettes() const { return palettes_; }
     QListWidget* Items() const { return items_; }
     QPushButton* TextColorButton() const { return textColor_; }
     QPushButton* BackgroundButton() const { return background_; }
@@ -56,6 +58,7 @@ private:
     chat::ColorScheme working_;
     chat::ChatView preview_;
     QComboBox* schemes_;
+    QComboBox* palettes_;
     QListWidget* items_;
     ChatViewWidget* previewWidget_;
     QPushButton* textColor_;

@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "base/column_headers.h"
 #include "base/line_speed.h"
 #include "gui/header_sort_model.h"
+#include "gui/icons.h"
 
 namespace tandril::gui {
 
@@ -46,6 +48,10 @@ QVariant TransferModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             if (index.column() == transfer::kProgressColumn && r.percent >= 0) return {};
             return QString::fromStdString(r.cells[static_cast<std::size_t>(index.column())]);
+        case Qt::DecorationRole:
+            if (index.column() == transfer::kNameColumn) return FileTypeIcon(QString::fromStdString(r.cells[transfer::kNameColumn]));
+            if (index.column() == transfer::kStatusColumn) return TransferStateIcon(r.cells[transfer::kStatusColumn]);
+            return {};
         case kRowIdRole:
             return r.rowId;
         case kPercentRole:
@@ -76,18 +82,37 @@ QFont ProgressFont() {
     return font;
 }
 
+namespace {
+
+// Black or white, whichever reads better on `background` (by its relative luminance).
+QColor ReadableOn(const QColor& background) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const float luminance =
+        0.2126f * channel(background.redF()) + 0.7152f * channel(background.greenF()) + 0.0722f * channel(background.blueF());
+    return luminance > 0.179f ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+}  // namespace
+
 void DrawTransferProgressBar(QPainter* painter, const QStyleOptionViewItem& option, int percent, const QColor& color) {
     const QRect cell = option.rect.adjusted(1, 1, -1, -1);
     const bool selected = option.state & QStyle::State_Selected;
+    const QColor fill = selected ? QColor(192, 192, 192) : color;
+    const QRect filled(cell.left(), cell.top(), cell.width() * std::min(percent, 100) / 100, cell.height());
     painter->save();
     painter->fillRect(cell, option.palette.base());
-    painter->fillRect(QRect(cell.left(), cell.top(), cell.width() * std::min(percent, 100) / 100, cell.height()),
-                      selected ? QColor(192, 192, 192) : color);
+    painter->fillRect(filled, fill);
     painter->setPen(Qt::gray);
     painter->drawRect(cell.adjusted(0, 0, -1, -1));
     painter->setFont(ProgressFont());
-    painter->setPen(selected ? Qt::white : option.palette.color(QPalette::Text));
-    painter->drawText(cell, Qt::AlignCenter, QString::number(percent) + QLatin1Char('%'));
+    // The digits read on both parts: over the bar in black or white, beside it in the list's colour.
+    const QString text = QString::number(percent) + QLatin1Char('%');
+    painter->setClipRect(filled);
+    painter->setPen(ReadableOn(fill));
+    painter->drawText(cell, Qt::AlignCenter, text);
+    painter->setClipRect(cell.adjusted(filled.width(), 0, 0, 0));
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(cell, Qt::AlignCenter, text);
     painter->restore();
 }
 
