@@ -21,9 +21,10 @@ using Answer = tandril::WizardButton;
 
 QWizardPage* TermsPage(QWidget* parent) {
     auto* page = new QWizardPage(parent);
-    page->setTitle(QStringLiteral("Terms of use"));
-    auto* text = new QLabel(QStringLiteral("You share only files that you have the right to share, and you "
-                                           "respect the other members of the community.\n\nDo you accept these terms?"),
+    page->setTitle(QCoreApplication::translate("WizardWindow", "Terms of use"));
+    auto* text = new QLabel(QCoreApplication::translate("WizardWindow",
+                                                        "You share only files that you have the right to share, and you "
+                                                        "respect the other members of the community.\n\nDo you accept these terms?"),
                             page);
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
@@ -31,8 +32,8 @@ QWizardPage* TermsPage(QWidget* parent) {
     layout->addStretch();
     // Accepting is for good: the pages after it have no way back to it.
     page->setCommitPage(true);
-    page->setButtonText(QWizard::CommitButton, QStringLiteral("&Oui"));
-    page->setButtonText(QWizard::CancelButton, QStringLiteral("&Non"));
+    page->setButtonText(QWizard::CommitButton, QCoreApplication::translate("WizardWindow", "&Oui"));
+    page->setButtonText(QWizard::CancelButton, QCoreApplication::translate("WizardWindow", "&Non"));
     return page;
 }
 
@@ -54,10 +55,12 @@ QWizardPage* CheckPage(QLabel*& text, QWidget* parent) {
 
 QWizardPage* ScanListPage(QTreeWidget*& list, QWidget* parent) {
     auto* page = new QWizardPage(parent);
-    page->setTitle(QStringLiteral("Répertoires trouvés"));
-    auto* text = new QLabel(QStringLiteral("Ces répertoires contiennent des fichiers à partager. Décochez ceux que vous ne voulez "
-                                           "pas partager:"),
-                            page);
+    page->setTitle(QCoreApplication::translate("tandril::gui::ScanProposalsDialog", "Répertoires trouvés"));
+    auto* text =
+        new QLabel(QCoreApplication::translate("tandril::gui::ScanProposalsDialog",
+                                               "Ces répertoires contiennent des fichiers à partager. Décochez ceux que vous ne voulez "
+                                               "pas partager:"),
+                   page);
     text->setWordWrap(true);
     list = new QTreeWidget(page);
     auto* layout = new QVBoxLayout(page);
@@ -78,10 +81,10 @@ WizardWindow::WizardWindow(std::function<void()> openProxySettings, QWidget* own
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::HaveHelpButton, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
-    setButtonText(QWizard::HelpButton, QStringLiteral("A&IDE!"));
-    setButtonText(QWizard::BackButton, QStringLiteral("< &Précédent"));
-    setButtonText(QWizard::NextButton, QStringLiteral("&Suivant >"));
-    setButtonText(QWizard::CancelButton, QStringLiteral("&Annuler"));
+    setButtonText(QWizard::HelpButton, tr("A&IDE!"));
+    setButtonText(QWizard::BackButton, tr("< &Précédent"));
+    setButtonText(QWizard::NextButton, tr("&Suivant >"));
+    setButtonText(QWizard::CancelButton, tr("&Annuler"));
     setWindowModality(Qt::ApplicationModal);
     setMinimumWidth(520);
     setPage(Terms, TermsPage(this));

@@ -33,7 +33,7 @@ std::vector<std::string> ScanProposalsDialog::TickedFolders() const {
 void FillScanProposals(QTreeWidget& list, const std::vector<FolderProposal>& proposals) {
     list.clear();
     list.setColumnCount(2);
-    list.setHeaderLabels({QStringLiteral("Répertoire"), QStringLiteral("Fichiers")});
+    list.setHeaderLabels({ScanProposalsDialog::tr("Répertoire"), ScanProposalsDialog::tr("Fichiers")});
     list.setRootIsDecorated(false);
     list.setAllColumnsShowFocus(true);
     for (const FolderProposal& p : proposals) {
