@@ -9,7 +9,7 @@ QString Key(QStringView name, std::uint64_t size) {
     return QString::number(size) + u'/' + name.toString().toCaseFolded();
 }
 
-std::uint64_t Digits(const std::string& text) {
+std::uint64_t SizeFromCell(const std::string& text) {
     std::uint64_t value = 0;
     for (char c : text) {
         if (c >= '0' && c <= '9') value = value * 10 + static_cast<std::uint64_t>(c - '0');
@@ -32,7 +32,7 @@ void OwnedFiles::SetDownloads(const std::vector<transfer::TransferRow>& download
     QSet<QString> keys;
     for (const transfer::TransferRow& row : downloads) {
         const std::string& name = row.cells[transfer::kNameColumn];
-        if (!name.empty()) keys.insert(Key(QString::fromStdString(name), Digits(row.cells[transfer::kSizeColumn])));
+        if (!name.empty()) keys.insert(Key(QString::fromStdString(name), SizeFromCell(row.cells[transfer::kSizeColumn])));
     }
     downloads_ = std::move(keys);
 }
