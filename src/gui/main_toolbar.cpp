@@ -25,7 +25,7 @@ QString Tr(const char* text) {
 
 QToolBar* BuildMainToolBar(MainWindow& w) {
     Client& c = w.client();
-    auto* bar = new QToolBar(Tr("Main actions"), &w);
+    auto* bar = new QToolBar(Tr(QT_TRANSLATE_NOOP("MainToolBar", "Main actions")), &w);
     bar->setObjectName(QStringLiteral("MainToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -37,13 +37,18 @@ QToolBar* BuildMainToolBar(MainWindow& w) {
         QObject::connect(a, &QAction::triggered, bar, command);
         return a;
     };
-    add("network-connect", "connect", "Connect", "Connect to the server", [&c] { session::ConnectCommand(c.session); });
-    add("edit-find", "search", "Search", "Search the community's files", [&w] { w.ShowPage(MainViewModel::SearchPage, true); });
-    add("folder-remote", "browse-user", "Browse a user", "Browse the files a user shares", [&w, &c] {
-        auto user = AskUserName(w, Tr("Browse a user").toUtf8().constData(), "Name of user:");
-        if (user && !user->empty()) session::BrowseUser(c.session, *user);
-    });
-    add("preferences-system", "preferences", "Preferences", "Change the settings", [&w, &c] { ShowPreferences(c, &w); });
+    add("network-connect", "connect", QT_TRANSLATE_NOOP("MainToolBar", "Connect"),
+        QT_TRANSLATE_NOOP("MainToolBar", "Connect to the server"), [&c] { session::ConnectCommand(c.session); });
+    add("edit-find", "search", QT_TRANSLATE_NOOP("MainToolBar", "Search"), QT_TRANSLATE_NOOP("MainToolBar", "Search the community's files"),
+        [&w] { w.ShowPage(MainViewModel::SearchPage, true); });
+    add("folder-remote", "browse-user", QT_TRANSLATE_NOOP("MainToolBar", "Browse a user"),
+        QT_TRANSLATE_NOOP("MainToolBar", "Browse the files a user shares"), [&w, &c] {
+            auto user =
+                AskUserName(w, QT_TRANSLATE_NOOP("PeoplePrompts", "Browse a user"), QT_TRANSLATE_NOOP("PeoplePrompts", "Name of user:"));
+            if (user && !user->empty()) session::BrowseUser(c.session, *user);
+        });
+    add("preferences-system", "preferences", QT_TRANSLATE_NOOP("MainToolBar", "Preferences"),
+        QT_TRANSLATE_NOOP("MainToolBar", "Change the settings"), [&w, &c] { ShowPreferences(c, &w); });
     QAction* slot = bar->addSeparator();
     slot->setObjectName(QStringLiteral("SpeedLimitSlot"));
     w.addToolBar(Qt::TopToolBarArea, bar);

@@ -332,6 +332,154 @@
         <source>Unknown Command &apos;%1&apos;!</source>
         <translation>Unknown Command &apos;%1&apos;!</translation>
     </message>
+    <message>
+        <source>/msg &lt;user&gt; &lt;message&gt; (or /tell): send a private message</source>
+        <translation>/msg &lt;user&gt; &lt;message&gt; (or /tell): send a private message</translation>
+    </message>
+    <message>
+        <source>/clear (or /cls): empty this window</source>
+        <translation>/clear (or /cls): empty this window</translation>
+    </message>
+    <message>
+        <source>/topic &lt;channel&gt; &lt;topic&gt;: set a channel&apos;s topic</source>
+        <translation>/topic &lt;channel&gt; &lt;topic&gt;: set a channel&apos;s topic</translation>
+    </message>
+    <message>
+        <source>/finger [user] (or /whois): show a user&apos;s information, yours without a name</source>
+        <translation>/finger [user] (or /whois): show a user&apos;s information, yours without a name</translation>
+    </message>
+    <message>
+        <source>/setuserlevel &lt;user&gt; &lt;level&gt;: change a user&apos;s level (moderators)</source>
+        <translation>/setuserlevel &lt;user&gt; &lt;level&gt;: change a user&apos;s level (moderators)</translation>
+    </message>
+    <message>
+        <source>/setlinespeed &lt;user&gt; &lt;line speed&gt;: change a user&apos;s line speed (moderators)</source>
+        <translation>/setlinespeed &lt;user&gt; &lt;line speed&gt;: change a user&apos;s line speed (moderators)</translation>
+    </message>
+    <message>
+        <source>/setconnection &lt;user&gt; &lt;connection type&gt;: the same as /setlinespeed</source>
+        <translation>/setconnection &lt;user&gt; &lt;connection type&gt;: the same as /setlinespeed</translation>
+    </message>
+    <message>
+        <source>/motd: show the server&apos;s message of the day</source>
+        <translation>/motd: show the server&apos;s message of the day</translation>
+    </message>
+    <message>
+        <source>/join &lt;channel&gt;: join a channel</source>
+        <translation>/join &lt;channel&gt;: join a channel</translation>
+    </message>
+    <message>
+        <source>/part [channel] (or /leave): leave this channel, or the one named</source>
+        <translation>/part [channel] (or /leave): leave this channel, or the one named</translation>
+    </message>
+    <message>
+        <source>/announce &lt;message&gt;: a message to every user (moderators)</source>
+        <translation>/announce &lt;message&gt;: a message to every user (moderators)</translation>
+    </message>
+    <message>
+        <source>/opsay &lt;message&gt;: a message to every moderator (moderators)</source>
+        <translation>/opsay &lt;message&gt;: a message to every moderator (moderators)</translation>
+    </message>
+    <message>
+        <source>/kill &lt;user&gt; [reason]: disconnect a user (moderators)</source>
+        <translation>/kill &lt;user&gt; [reason]: disconnect a user (moderators)</translation>
+    </message>
+    <message>
+        <source>/query &lt;user&gt;: open an instant-message window with a user</source>
+        <translation>/query &lt;user&gt;: open an instant-message window with a user</translation>
+    </message>
+    <message>
+        <source>/kick &lt;channel&gt; &lt;user&gt; [reason]: put a user out of a channel</source>
+        <translation>/kick &lt;channel&gt; &lt;user&gt; [reason]: put a user out of a channel</translation>
+    </message>
+    <message>
+        <source>/cban &lt;channel&gt; &lt;user&gt; [reason] (or /chanban, /channelban): ban a user from a channel</source>
+        <translation>/cban &lt;channel&gt; &lt;user&gt; [reason] (or /chanban, /channelban): ban a user from a channel</translation>
+    </message>
+    <message>
+        <source>/cunban &lt;channel&gt; &lt;user&gt; (or /chanunban, /channelunban): lift a channel ban</source>
+        <translation>/cunban &lt;channel&gt; &lt;user&gt; (or /chanunban, /channelunban): lift a channel ban</translation>
+    </message>
+    <message>
+        <source>/cbanlist &lt;channel&gt; (or /chanbanlist, /channelbanlist): list a channel&apos;s bans</source>
+        <translation>/cbanlist &lt;channel&gt; (or /chanbanlist, /channelbanlist): list a channel&apos;s bans</translation>
+    </message>
+    <message>
+        <source>/cbanclear &lt;channel&gt; (or /chanbanclear, /channelbanclear): lift every ban of a channel</source>
+        <translation>/cbanclear &lt;channel&gt; (or /chanbanclear, /channelbanclear): lift every ban of a channel</translation>
+    </message>
+    <message>
+        <source>/unnuke &lt;user&gt;: give a nuked user&apos;s account back (moderators)</source>
+        <translation>/unnuke &lt;user&gt;: give a nuked user&apos;s account back (moderators)</translation>
+    </message>
+    <message>
+        <source>/setconfig &lt;config string&gt; (or /conf): change a server setting (Elite only)</source>
+        <translation>/setconfig &lt;config string&gt; (or /conf): change a server setting (Elite only)</translation>
+    </message>
+    <message>
+        <source>/reloadconfig &lt;config variable&gt;: reload a server setting (Elite only)</source>
+        <translation>/reloadconfig &lt;config variable&gt;: reload a server setting (Elite only)</translation>
+    </message>
+    <message>
+        <source>/serverversion: show the server&apos;s version</source>
+        <translation>/serverversion: show the server&apos;s version</translation>
+    </message>
+    <message>
+        <source>/clearchan &lt;channel&gt; (or /clearchannel): empty a channel (Elite only)</source>
+        <translation>/clearchan &lt;channel&gt; (or /clearchannel): empty a channel (Elite only)</translation>
+    </message>
+    <message>
+        <source>/me &lt;message&gt; (or /i): an action in this channel</source>
+        <translation>/me &lt;message&gt; (or /i): an action in this channel</translation>
+    </message>
+    <message>
+        <source>/ban &lt;user|address&gt; [reason] (or /nuke): ban a user or an address (moderators)</source>
+        <translation>/ban &lt;user|address&gt; [reason] (or /nuke): ban a user or an address (moderators)</translation>
+    </message>
+    <message>
+        <source>/setdataport &lt;user&gt; &lt;port&gt;: change a user&apos;s data port (moderators)</source>
+        <translation>/setdataport &lt;user&gt; &lt;port&gt;: change a user&apos;s data port (moderators)</translation>
+    </message>
+    <message>
+        <source>/unban &lt;user|address&gt;: lift a ban (moderators)</source>
+        <translation>/unban &lt;user|address&gt;: lift a ban (moderators)</translation>
+    </message>
+    <message>
+        <source>/banlist: list the server&apos;s bans (moderators)</source>
+        <translation>/banlist: list the server&apos;s bans (moderators)</translation>
+    </message>
+    <message>
+        <source>/setpassword &lt;user&gt; &lt;password&gt; [reason]: change a user&apos;s password (moderators)</source>
+        <translation>/setpassword &lt;user&gt; &lt;password&gt; [reason]: change a user&apos;s password (moderators)</translation>
+    </message>
+    <message>
+        <source>/cloak: hide from the user lists (moderators)</source>
+        <translation>/cloak: hide from the user lists (moderators)</translation>
+    </message>
+    <message>
+        <source>/muzzle &lt;user&gt; [reason]: stop a user&apos;s public messages (moderators)</source>
+        <translation>/muzzle &lt;user&gt; [reason]: stop a user&apos;s public messages (moderators)</translation>
+    </message>
+    <message>
+        <source>/unmuzzle &lt;user&gt;: let a muzzled user speak again (moderators)</source>
+        <translation>/unmuzzle &lt;user&gt;: let a muzzled user speak again (moderators)</translation>
+    </message>
+    <message>
+        <source>/sping (or /serverping): measure how long the server takes to answer</source>
+        <translation>/sping (or /serverping): measure how long the server takes to answer</translation>
+    </message>
+    <message>
+        <source>/ping &lt;user&gt;: measure how long a user takes to answer</source>
+        <translation>/ping &lt;user&gt;: measure how long a user takes to answer</translation>
+    </message>
+    <message>
+        <source>/help: this list</source>
+        <translation>/help: this list</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commands:</translation>
+    </message>
 </context>
 <context>
     <name>ChatWindows</name>
@@ -538,6 +686,37 @@ doing when it crashed. Thank you for using Tandril.</translation>
     <message>
         <source>Scanning drive %1...</source>
         <translation>Scanning drive %1...</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Message from %1</source>
+        <translation>Message from %1</translation>
+    </message>
+    <message>
+        <source>%1 is online</source>
+        <translation>%1 is online</translation>
+    </message>
+    <message>
+        <source>A friend on your hot list has signed on.</source>
+        <translation>A friend on your hot list has signed on.</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,154 @@
         <source>Unknown Command &apos;%1&apos;!</source>
         <translation>Commande inconnue « %1 » !</translation>
     </message>
+    <message>
+        <source>/msg &lt;user&gt; &lt;message&gt; (or /tell): send a private message</source>
+        <translation>/msg &lt;utilisateur&gt; &lt;message&gt; (ou /tell) : envoyer un message privé</translation>
+    </message>
+    <message>
+        <source>/clear (or /cls): empty this window</source>
+        <translation>/clear (ou /cls) : vider cette fenêtre</translation>
+    </message>
+    <message>
+        <source>/topic &lt;channel&gt; &lt;topic&gt;: set a channel&apos;s topic</source>
+        <translation>/topic &lt;salle&gt; &lt;sujet&gt; : changer le sujet d&apos;une salle</translation>
+    </message>
+    <message>
+        <source>/finger [user] (or /whois): show a user&apos;s information, yours without a name</source>
+        <translation>/finger [utilisateur] (ou /whois) : afficher les informations d&apos;un utilisateur, les vôtres sans nom</translation>
+    </message>
+    <message>
+        <source>/setuserlevel &lt;user&gt; &lt;level&gt;: change a user&apos;s level (moderators)</source>
+        <translation>/setuserlevel &lt;utilisateur&gt; &lt;niveau&gt; : changer le niveau d&apos;un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/setlinespeed &lt;user&gt; &lt;line speed&gt;: change a user&apos;s line speed (moderators)</source>
+        <translation>/setlinespeed &lt;utilisateur&gt; &lt;vitesse&gt; : changer la vitesse de connexion d&apos;un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/setconnection &lt;user&gt; &lt;connection type&gt;: the same as /setlinespeed</source>
+        <translation>/setconnection &lt;utilisateur&gt; &lt;type de connexion&gt; : comme /setlinespeed</translation>
+    </message>
+    <message>
+        <source>/motd: show the server&apos;s message of the day</source>
+        <translation>/motd : afficher le message du jour du serveur</translation>
+    </message>
+    <message>
+        <source>/join &lt;channel&gt;: join a channel</source>
+        <translation>/join &lt;salle&gt; : rejoindre une salle</translation>
+    </message>
+    <message>
+        <source>/part [channel] (or /leave): leave this channel, or the one named</source>
+        <translation>/part [salle] (ou /leave) : quitter cette salle, ou celle nommée</translation>
+    </message>
+    <message>
+        <source>/announce &lt;message&gt;: a message to every user (moderators)</source>
+        <translation>/announce &lt;message&gt; : un message à tous les utilisateurs (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/opsay &lt;message&gt;: a message to every moderator (moderators)</source>
+        <translation>/opsay &lt;message&gt; : un message à tous les modérateurs (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/kill &lt;user&gt; [reason]: disconnect a user (moderators)</source>
+        <translation>/kill &lt;utilisateur&gt; [raison] : déconnecter un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/query &lt;user&gt;: open an instant-message window with a user</source>
+        <translation>/query &lt;utilisateur&gt; : ouvrir une fenêtre de message instantané avec un utilisateur</translation>
+    </message>
+    <message>
+        <source>/kick &lt;channel&gt; &lt;user&gt; [reason]: put a user out of a channel</source>
+        <translation>/kick &lt;salle&gt; &lt;utilisateur&gt; [raison] : mettre un utilisateur hors d&apos;une salle</translation>
+    </message>
+    <message>
+        <source>/cban &lt;channel&gt; &lt;user&gt; [reason] (or /chanban, /channelban): ban a user from a channel</source>
+        <translation>/cban &lt;salle&gt; &lt;utilisateur&gt; [raison] (ou /chanban, /channelban) : bannir un utilisateur d&apos;une salle</translation>
+    </message>
+    <message>
+        <source>/cunban &lt;channel&gt; &lt;user&gt; (or /chanunban, /channelunban): lift a channel ban</source>
+        <translation>/cunban &lt;salle&gt; &lt;utilisateur&gt; (ou /chanunban, /channelunban) : lever un bannissement de salle</translation>
+    </message>
+    <message>
+        <source>/cbanlist &lt;channel&gt; (or /chanbanlist, /channelbanlist): list a channel&apos;s bans</source>
+        <translation>/cbanlist &lt;salle&gt; (ou /chanbanlist, /channelbanlist) : lister les bannissements d&apos;une salle</translation>
+    </message>
+    <message>
+        <source>/cbanclear &lt;channel&gt; (or /chanbanclear, /channelbanclear): lift every ban of a channel</source>
+        <translation>/cbanclear &lt;salle&gt; (ou /chanbanclear, /channelbanclear) : lever tous les bannissements d&apos;une salle</translation>
+    </message>
+    <message>
+        <source>/unnuke &lt;user&gt;: give a nuked user&apos;s account back (moderators)</source>
+        <translation>/unnuke &lt;utilisateur&gt; : rendre son compte à un utilisateur supprimé (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/setconfig &lt;config string&gt; (or /conf): change a server setting (Elite only)</source>
+        <translation>/setconfig &lt;réglage&gt; (ou /conf) : changer un réglage du serveur (Elite seulement)</translation>
+    </message>
+    <message>
+        <source>/reloadconfig &lt;config variable&gt;: reload a server setting (Elite only)</source>
+        <translation>/reloadconfig &lt;variable&gt; : recharger un réglage du serveur (Elite seulement)</translation>
+    </message>
+    <message>
+        <source>/serverversion: show the server&apos;s version</source>
+        <translation>/serverversion : afficher la version du serveur</translation>
+    </message>
+    <message>
+        <source>/clearchan &lt;channel&gt; (or /clearchannel): empty a channel (Elite only)</source>
+        <translation>/clearchan &lt;salle&gt; (ou /clearchannel) : vider une salle (Elite seulement)</translation>
+    </message>
+    <message>
+        <source>/me &lt;message&gt; (or /i): an action in this channel</source>
+        <translation>/me &lt;message&gt; (ou /i) : une action dans cette salle</translation>
+    </message>
+    <message>
+        <source>/ban &lt;user|address&gt; [reason] (or /nuke): ban a user or an address (moderators)</source>
+        <translation>/ban &lt;utilisateur|adresse&gt; [raison] (ou /nuke) : bannir un utilisateur ou une adresse (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/setdataport &lt;user&gt; &lt;port&gt;: change a user&apos;s data port (moderators)</source>
+        <translation>/setdataport &lt;utilisateur&gt; &lt;port&gt; : changer le port de données d&apos;un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/unban &lt;user|address&gt;: lift a ban (moderators)</source>
+        <translation>/unban &lt;utilisateur|adresse&gt; : lever un bannissement (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/banlist: list the server&apos;s bans (moderators)</source>
+        <translation>/banlist : lister les bannissements du serveur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/setpassword &lt;user&gt; &lt;password&gt; [reason]: change a user&apos;s password (moderators)</source>
+        <translation>/setpassword &lt;utilisateur&gt; &lt;mot de passe&gt; [raison] : changer le mot de passe d&apos;un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/cloak: hide from the user lists (moderators)</source>
+        <translation>/cloak : se cacher des listes d&apos;utilisateurs (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/muzzle &lt;user&gt; [reason]: stop a user&apos;s public messages (moderators)</source>
+        <translation>/muzzle &lt;utilisateur&gt; [raison] : bloquer les messages publics d&apos;un utilisateur (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/unmuzzle &lt;user&gt;: let a muzzled user speak again (moderators)</source>
+        <translation>/unmuzzle &lt;utilisateur&gt; : rendre la parole à un utilisateur bâillonné (modérateurs)</translation>
+    </message>
+    <message>
+        <source>/sping (or /serverping): measure how long the server takes to answer</source>
+        <translation>/sping (ou /serverping) : mesurer le temps de réponse du serveur</translation>
+    </message>
+    <message>
+        <source>/ping &lt;user&gt;: measure how long a user takes to answer</source>
+        <translation>/ping &lt;utilisateur&gt; : mesurer le temps de réponse d&apos;un utilisateur</translation>
+    </message>
+    <message>
+        <source>/help: this list</source>
+        <translation>/help : cette liste</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
 </context>
 <context>
     <name>ChatWindows</name>
@@ -538,6 +686,37 @@ au moment du plantage. Merci d&apos;utiliser Tandril.</translation>
     <message>
         <source>Scanning drive %1...</source>
         <translation>Analyse du disque %1...</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Message from %1</source>
+        <translation>Message de %1</translation>
+    </message>
+    <message>
+        <source>%1 is online</source>
+        <translation>%1 est en ligne</translation>
+    </message>
+    <message>
+        <source>A friend on your hot list has signed on.</source>
+        <translation>Un ami de vos favoris vient de se connecter.</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,45 @@ A client for the Tandril music-sharing community.</translation>
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Main actions</source>
+        <translation>Main actions</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Connect to the server</source>
+        <translation>Connect to the server</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search the community&apos;s files</source>
+        <translation>Search the community&apos;s files</translation>
+    </message>
+    <message>
+        <source>Browse a user</source>
+        <translation>Browse a user</translation>
+    </message>
+    <message>
+        <source>Browse the files a user shares</source>
+        <translation>Browse the files a user shares</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Change the settings</source>
+        <translation>Change the settings</translation>
+    </message>
+</context>
+<context>
     <name>OkCancel</name>
     <message>
         <source>&amp;OK</source>
@@ -263,6 +302,10 @@ A client for the Tandril music-sharing community.</translation>
     <message>
         <source>Name of user:</source>
         <translation>Name of user:</translation>
+    </message>
+    <message>
+        <source>Browse a user</source>
+        <translation>Browse a user</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1463,33 @@ A client for the Tandril music-sharing community.</translation>
     </message>
 </context>
 <context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Terms of use</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>You share only files that you have the right to share, and you respect the other members of the community.
+
+Do you accept these terms?</source>
+        <translation>You share only files that you have the right to share, and you respect the other members of the community.
+
+Do you accept these terms?</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Checking with the server</source>
+        <translation>Checking with the server</translation>
+    </message>
+</context>
+<context>
     <name>tandril::gui::BothFirewalledDialog</name>
     <message>
         <source>Conflit avec le Firewall!</source>
@@ -1537,6 +1607,10 @@ A client for the Tandril music-sharing community.</translation>
         <source>You must first connect to the server!</source>
         <translation>You must first connect to the server!</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ChatWindowPage</name>
@@ -1627,6 +1701,41 @@ A client for the Tandril music-sharing community.</translation>
     </message>
 </context>
 <context>
+    <name>tandril::gui::FilterBar</name>
+    <message>
+        <source>Filter: words, -word to leave out</source>
+        <translation>Filter: words, -word to leave out</translation>
+    </message>
+    <message>
+        <source>Only the rows whose name has every word; a word after a minus sign leaves its rows out. Quotes keep words together. Ctrl+F comes here, Escape clears the filter.</source>
+        <translation>Only the rows whose name has every word; a word after a minus sign leaves its rows out. Quotes keep words together. Ctrl+F comes here, Escape clears the filter.</translation>
+    </message>
+    <message>
+        <source>Any bitrate</source>
+        <translation>Any bitrate</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s or more</source>
+        <translation>%1 kbit/s or more</translation>
+    </message>
+    <message>
+        <source>Any speed</source>
+        <translation>Any speed</translation>
+    </message>
+    <message>
+        <source>%1 or faster</source>
+        <translation>%1 or faster</translation>
+    </message>
+    <message>
+        <source>Free slots only</source>
+        <translation>Free slots only</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
     <name>tandril::gui::FolderTree</name>
     <message>
         <source>Répertoire partagé.</source>
@@ -1690,6 +1799,14 @@ A client for the Tandril music-sharing community.</translation>
     <message>
         <source>&amp;Jouer le Fichier!</source>
         <translation>&amp;Play File!</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Add to playlist</translation>
+    </message>
+    <message>
+        <source>The playlist holds files on this computer only: download this file first, or play it while it downloads.</source>
+        <translation>The playlist holds files on this computer only: download this file first, or play it while it downloads.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1929,10 @@ A client for the Tandril music-sharing community.</translation>
         <source>In&amp;formations sur l&apos;Utilisateur</source>
         <translation>User In&amp;formation</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::InvalidPasswordDialog</name>
@@ -1884,6 +2005,18 @@ A client for the Tandril music-sharing community.</translation>
     <message>
         <source>Length</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2148,10 @@ A client for the Tandril music-sharing community.</translation>
     <message>
         <source>PLS Playlist (*.pls)</source>
         <translation>PLS Playlist (*.pls)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2332,26 @@ A client for the Tandril music-sharing community.</translation>
         <source>Transfers:</source>
         <translation>Transfers:</translation>
     </message>
+    <message>
+        <source>Desktop notifications</source>
+        <translation>Desktop notifications</translation>
+    </message>
+    <message>
+        <source>A private message while its window is not active</source>
+        <translation>A private message while its window is not active</translation>
+    </message>
+    <message>
+        <source>A friend on the hot list comes online</source>
+        <translation>A friend on the hot list comes online</translation>
+    </message>
+    <message>
+        <source>A download finished or failed</source>
+        <translation>A download finished or failed</translation>
+    </message>
+    <message>
+        <source>My name is said in a channel</source>
+        <translation>My name is said in a channel</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ProxyDialog</name>
@@ -2248,26 +2405,118 @@ A client for the Tandril music-sharing community.</translation>
     </message>
 </context>
 <context>
-    <name>tandril::gui::QtUiPort</name>
+    <name>tandril::gui::RegistrationPage</name>
     <message>
-        <source>Terms of use
-
-You share only files that you have the right to share, and you respect the other members of the community.
-
-Do you accept these terms?</source>
-        <translation>Terms of use
-
-You share only files that you have the right to share, and you respect the other members of the community.
-
-Do you accept these terms?</translation>
+        <source>Informations sur votre connexion</source>
+        <translation>Your Connection</translation>
     </message>
     <message>
-        <source>&amp;Oui</source>
-        <translation>&amp;Yes</translation>
+        <source>Configuration de Tandril</source>
+        <translation>Tandril Setup</translation>
     </message>
     <message>
-        <source>&amp;Non</source>
-        <translation>&amp;No</translation>
+        <source>Informations Optionnelles</source>
+        <translation>Optional Information</translation>
+    </message>
+    <message>
+        <source>Dossiers Partagés</source>
+        <translation>Shared Folders</translation>
+    </message>
+    <message>
+        <source>Répertoire de Téléchargement</source>
+        <translation>Download Folder</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Précédent</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Suivant =&gt;</source>
+        <translation>&amp;Next =&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Terminer</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>&amp;Suivant &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>A&amp;IDE!</source>
+        <translation>&amp;HELP!</translation>
+    </message>
+    <message>
+        <source>Vitesse de connexion:</source>
+        <translation>Connection speed:</translation>
+    </message>
+    <message>
+        <source>Configurer Proxy...</source>
+        <translation>Proxy Settings...</translation>
+    </message>
+    <message>
+        <source>Nouvel Utilisateur</source>
+        <translation>New User</translation>
+    </message>
+    <message>
+        <source>Utilisateur Existant</source>
+        <translation>Existing User</translation>
+    </message>
+    <message>
+        <source>&amp;Oui! Inscrivez-moi à la lettre de diffusion de Tandril!</source>
+        <translation>&amp;Yes! Sign me up for the Tandril newsletter!</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Retype Password:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Desired User Name:</source>
+        <translation>Desired User Name:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <source>Style de musique:</source>
+        <translation>Music style:</translation>
+    </message>
+    <message>
+        <source>Education:</source>
+        <translation>Education:</translation>
+    </message>
+    <message>
+        <source>Sexe:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Pays:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Code postal:</source>
+        <translation>Postcode:</translation>
+    </message>
+    <message>
+        <source>Ne pas partager les fichiers du répertoire de téléchargement.</source>
+        <translation>Do not share the files of the download folder.</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2571,22 @@ Do you accept these terms?</translation>
     <message>
         <source>Ping</source>
         <translation>Ping</translation>
+    </message>
+    <message>
+        <source>You already have this file: the same name and size are in your library or your downloads.</source>
+        <translation>You already have this file: the same name and size are in your library or your downloads.</translation>
+    </message>
+    <message>
+        <source>On your hot list</source>
+        <translation>On your hot list</translation>
+    </message>
+    <message>
+        <source>Have</source>
+        <translation>Have</translation>
+    </message>
+    <message>
+        <source>✓: you already have this file</source>
+        <translation>✓: you already have this file</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2706,10 @@ Do you accept these terms?</translation>
         <source>Author:</source>
         <translation>Author:</translation>
     </message>
+    <message>
+        <source>&amp;Group by user and folder</source>
+        <translation>&amp;Group by user and folder</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ThemesPage</name>
@@ -2467,6 +2736,22 @@ Do you accept these terms?</translation>
     <message>
         <source>Please select an item from the left and use this button to change its text color.</source>
         <translation>Please select an item from the left and use this button to change its text color.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Window colours:</source>
+        <translation>Window colours:</translation>
     </message>
 </context>
 <context>
@@ -2638,6 +2923,14 @@ Do you accept these terms?</translation>
         <source>Clear &amp;Finished</source>
         <translation>Clear &amp;Finished</translation>
     </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::TrayIcon</name>
@@ -2674,27 +2967,7 @@ Do you accept these terms?</translation>
     </message>
 </context>
 <context>
-    <name>tandril::gui::WizardPageDialog</name>
-    <message>
-        <source>Informations sur votre connexion</source>
-        <translation>Your Connection</translation>
-    </message>
-    <message>
-        <source>Configuration de Tandril</source>
-        <translation>Tandril Setup</translation>
-    </message>
-    <message>
-        <source>Informations Optionnelles</source>
-        <translation>Optional Information</translation>
-    </message>
-    <message>
-        <source>Dossiers Partagés</source>
-        <translation>Shared Folders</translation>
-    </message>
-    <message>
-        <source>Répertoire de Téléchargement</source>
-        <translation>Download Folder</translation>
-    </message>
+    <name>tandril::gui::WizardWindow</name>
     <message>
         <source>A&amp;IDE!</source>
         <translation>&amp;HELP!</translation>
@@ -2704,88 +2977,12 @@ Do you accept these terms?</translation>
         <translation>&lt; &amp;Back</translation>
     </message>
     <message>
-        <source>&amp;Suivant =&gt;</source>
-        <translation>&amp;Next =&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Terminer</source>
-        <translation>&amp;Finish</translation>
-    </message>
-    <message>
         <source>&amp;Suivant &gt;</source>
         <translation>&amp;Next &gt;</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
         <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Vitesse de connexion:</source>
-        <translation>Connection speed:</translation>
-    </message>
-    <message>
-        <source>Configurer Proxy...</source>
-        <translation>Proxy Settings...</translation>
-    </message>
-    <message>
-        <source>Nouvel Utilisateur</source>
-        <translation>New User</translation>
-    </message>
-    <message>
-        <source>Utilisateur Existant</source>
-        <translation>Existing User</translation>
-    </message>
-    <message>
-        <source>&amp;Oui! Inscrivez-moi à la lettre de diffusion de Tandril!</source>
-        <translation>&amp;Yes! Sign me up for the Tandril newsletter!</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Retype Password:</source>
-        <translation>Retype Password:</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>Email:</translation>
-    </message>
-    <message>
-        <source>Desired User Name:</source>
-        <translation>Desired User Name:</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>User Name:</translation>
-    </message>
-    <message>
-        <source>Age:</source>
-        <translation>Age:</translation>
-    </message>
-    <message>
-        <source>Style de musique:</source>
-        <translation>Music style:</translation>
-    </message>
-    <message>
-        <source>Education:</source>
-        <translation>Education:</translation>
-    </message>
-    <message>
-        <source>Sexe:</source>
-        <translation>Sex:</translation>
-    </message>
-    <message>
-        <source>Pays:</source>
-        <translation>Country:</translation>
-    </message>
-    <message>
-        <source>Code postal:</source>
-        <translation>Postcode:</translation>
-    </message>
-    <message>
-        <source>Ne pas partager les fichiers du répertoire de téléchargement.</source>
-        <translation>Do not share the files of the download folder.</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,45 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Main actions</source>
+        <translation>Actions principales</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Connect to the server</source>
+        <translation>Se connecter au serveur</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search the community&apos;s files</source>
+        <translation>Rechercher dans les fichiers de la communauté</translation>
+    </message>
+    <message>
+        <source>Browse a user</source>
+        <translation>Parcourir un utilisateur</translation>
+    </message>
+    <message>
+        <source>Browse the files a user shares</source>
+        <translation>Parcourir les fichiers qu&apos;un utilisateur partage</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Change the settings</source>
+        <translation>Modifier les réglages</translation>
+    </message>
+</context>
+<context>
     <name>OkCancel</name>
     <message>
         <source>&amp;OK</source>
@@ -263,6 +302,10 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     <message>
         <source>Name of user:</source>
         <translation>Nom de l&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Browse a user</source>
+        <translation>Parcourir un utilisateur</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1463,33 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     </message>
 </context>
 <context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Terms of use</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>You share only files that you have the right to share, and you respect the other members of the community.
+
+Do you accept these terms?</source>
+        <translation>Vous ne partagez que les fichiers que vous avez le droit de partager, et vous respectez les autres membres de la communauté.
+
+Acceptez-vous ces conditions ?</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Checking with the server</source>
+        <translation>Vérification auprès du serveur</translation>
+    </message>
+</context>
+<context>
     <name>tandril::gui::BothFirewalledDialog</name>
     <message>
         <source>Conflit avec le Firewall!</source>
@@ -1537,6 +1607,10 @@ Un client pour la communauté de partage de musique Tandril.</translation>
         <source>You must first connect to the server!</source>
         <translation>Vous devez d&apos;abord vous connecter au serveur !</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ChatWindowPage</name>
@@ -1627,6 +1701,41 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     </message>
 </context>
 <context>
+    <name>tandril::gui::FilterBar</name>
+    <message>
+        <source>Filter: words, -word to leave out</source>
+        <translation>Filtre : mots, -mot pour exclure</translation>
+    </message>
+    <message>
+        <source>Only the rows whose name has every word; a word after a minus sign leaves its rows out. Quotes keep words together. Ctrl+F comes here, Escape clears the filter.</source>
+        <translation>Seules les lignes dont le nom contient tous les mots ; un mot précédé d&apos;un signe moins exclut ses lignes. Les guillemets gardent des mots ensemble. Ctrl+F mène ici, Échap efface le filtre.</translation>
+    </message>
+    <message>
+        <source>Any bitrate</source>
+        <translation>Tout débit</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s or more</source>
+        <translation>%1 kbit/s ou plus</translation>
+    </message>
+    <message>
+        <source>Any speed</source>
+        <translation>Toute vitesse</translation>
+    </message>
+    <message>
+        <source>%1 or faster</source>
+        <translation>%1 ou plus rapide</translation>
+    </message>
+    <message>
+        <source>Free slots only</source>
+        <translation>Places libres seulement</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
     <name>tandril::gui::FolderTree</name>
     <message>
         <source>Répertoire partagé.</source>
@@ -1690,6 +1799,14 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     <message>
         <source>&amp;Jouer le Fichier!</source>
         <translation>&amp;Jouer le fichier !</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>Ajouter à la liste de lecture</translation>
+    </message>
+    <message>
+        <source>The playlist holds files on this computer only: download this file first, or play it while it downloads.</source>
+        <translation>La liste de lecture ne contient que des fichiers de cet ordinateur : téléchargez d&apos;abord ce fichier, ou écoutez-le pendant son téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1929,10 @@ Un client pour la communauté de partage de musique Tandril.</translation>
         <source>In&amp;formations sur l&apos;Utilisateur</source>
         <translation>In&amp;formations sur l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::InvalidPasswordDialog</name>
@@ -1884,6 +2005,18 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     <message>
         <source>Length</source>
         <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2148,10 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     <message>
         <source>PLS Playlist (*.pls)</source>
         <translation>Liste de lecture PLS (*.pls)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2332,26 @@ Un client pour la communauté de partage de musique Tandril.</translation>
         <source>Transfers:</source>
         <translation>Transferts :</translation>
     </message>
+    <message>
+        <source>Desktop notifications</source>
+        <translation>Notifications du bureau</translation>
+    </message>
+    <message>
+        <source>A private message while its window is not active</source>
+        <translation>Un message privé quand sa fenêtre n&apos;est pas active</translation>
+    </message>
+    <message>
+        <source>A friend on the hot list comes online</source>
+        <translation>Un ami des favoris se connecte</translation>
+    </message>
+    <message>
+        <source>A download finished or failed</source>
+        <translation>Un téléchargement terminé ou échoué</translation>
+    </message>
+    <message>
+        <source>My name is said in a channel</source>
+        <translation>Mon nom est cité dans une salle</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ProxyDialog</name>
@@ -2248,26 +2405,118 @@ Un client pour la communauté de partage de musique Tandril.</translation>
     </message>
 </context>
 <context>
-    <name>tandril::gui::QtUiPort</name>
+    <name>tandril::gui::RegistrationPage</name>
     <message>
-        <source>Terms of use
-
-You share only files that you have the right to share, and you respect the other members of the community.
-
-Do you accept these terms?</source>
-        <translation>Conditions d&apos;utilisation
-
-Vous ne partagez que des fichiers que vous avez le droit de partager, et vous respectez les autres membres de la communauté.
-
-Acceptez-vous ces conditions ?</translation>
+        <source>Informations sur votre connexion</source>
+        <translation>Informations sur votre connexion</translation>
     </message>
     <message>
-        <source>&amp;Oui</source>
-        <translation>&amp;Oui</translation>
+        <source>Configuration de Tandril</source>
+        <translation>Configuration de Tandril</translation>
     </message>
     <message>
-        <source>&amp;Non</source>
-        <translation>&amp;Non</translation>
+        <source>Informations Optionnelles</source>
+        <translation>Informations facultatives</translation>
+    </message>
+    <message>
+        <source>Dossiers Partagés</source>
+        <translation>Dossiers partagés</translation>
+    </message>
+    <message>
+        <source>Répertoire de Téléchargement</source>
+        <translation>Répertoire de téléchargement</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Précédent</source>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Suivant =&gt;</source>
+        <translation>&amp;Suivant =&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Terminer</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>&amp;Suivant &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>A&amp;IDE!</source>
+        <translation>A&amp;IDE !</translation>
+    </message>
+    <message>
+        <source>Vitesse de connexion:</source>
+        <translation>Vitesse de connexion :</translation>
+    </message>
+    <message>
+        <source>Configurer Proxy...</source>
+        <translation>Configurer le proxy...</translation>
+    </message>
+    <message>
+        <source>Nouvel Utilisateur</source>
+        <translation>Nouvel utilisateur</translation>
+    </message>
+    <message>
+        <source>Utilisateur Existant</source>
+        <translation>Utilisateur existant</translation>
+    </message>
+    <message>
+        <source>&amp;Oui! Inscrivez-moi à la lettre de diffusion de Tandril!</source>
+        <translation>&amp;Oui ! Inscrivez-moi à la lettre d&apos;information de Tandril !</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Retapez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Desired User Name:</source>
+        <translation>Nom d&apos;utilisateur souhaité :</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>Style de musique:</source>
+        <translation>Style de musique :</translation>
+    </message>
+    <message>
+        <source>Education:</source>
+        <translation>Études :</translation>
+    </message>
+    <message>
+        <source>Sexe:</source>
+        <translation>Sexe :</translation>
+    </message>
+    <message>
+        <source>Pays:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Code postal:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Ne pas partager les fichiers du répertoire de téléchargement.</source>
+        <translation>Ne pas partager les fichiers du répertoire de téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2571,22 @@ Acceptez-vous ces conditions ?</translation>
     <message>
         <source>Ping</source>
         <translation>Ping</translation>
+    </message>
+    <message>
+        <source>You already have this file: the same name and size are in your library or your downloads.</source>
+        <translation>Vous avez déjà ce fichier : le même nom et la même taille sont dans votre bibliothèque ou vos téléchargements.</translation>
+    </message>
+    <message>
+        <source>On your hot list</source>
+        <translation>Dans vos favoris</translation>
+    </message>
+    <message>
+        <source>Have</source>
+        <translation>Déjà</translation>
+    </message>
+    <message>
+        <source>✓: you already have this file</source>
+        <translation>✓ : vous avez déjà ce fichier</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2706,10 @@ Acceptez-vous ces conditions ?</translation>
         <source>Author:</source>
         <translation>Auteur :</translation>
     </message>
+    <message>
+        <source>&amp;Group by user and folder</source>
+        <translation>&amp;Grouper par utilisateur et dossier</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::ThemesPage</name>
@@ -2467,6 +2736,22 @@ Acceptez-vous ces conditions ?</translation>
     <message>
         <source>Please select an item from the left and use this button to change its text color.</source>
         <translation>Choisissez un élément à gauche, puis utilisez ce bouton pour changer la couleur de son texte.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Window colours:</source>
+        <translation>Couleurs des fenêtres :</translation>
     </message>
 </context>
 <context>
@@ -2638,6 +2923,14 @@ Acceptez-vous ces conditions ?</translation>
         <source>Clear &amp;Finished</source>
         <translation>Effacer les &amp;terminés</translation>
     </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
 </context>
 <context>
     <name>tandril::gui::TrayIcon</name>
@@ -2674,27 +2967,7 @@ Acceptez-vous ces conditions ?</translation>
     </message>
 </context>
 <context>
-    <name>tandril::gui::WizardPageDialog</name>
-    <message>
-        <source>Informations sur votre connexion</source>
-        <translation>Informations sur votre connexion</translation>
-    </message>
-    <message>
-        <source>Configuration de Tandril</source>
-        <translation>Configuration de Tandril</translation>
-    </message>
-    <message>
-        <source>Informations Optionnelles</source>
-        <translation>Informations facultatives</translation>
-    </message>
-    <message>
-        <source>Dossiers Partagés</source>
-        <translation>Dossiers partagés</translation>
-    </message>
-    <message>
-        <source>Répertoire de Téléchargement</source>
-        <translation>Répertoire de téléchargement</translation>
-    </message>
+    <name>tandril::gui::WizardWindow</name>
     <message>
         <source>A&amp;IDE!</source>
         <translation>A&amp;IDE !</translation>
@@ -2704,88 +2977,12 @@ Acceptez-vous ces conditions ?</translation>
         <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
-        <source>&amp;Suivant =&gt;</source>
-        <translation>&amp;Suivant =&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Terminer</source>
-        <translation>&amp;Terminer</translation>
-    </message>
-    <message>
         <source>&amp;Suivant &gt;</source>
         <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
         <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Vitesse de connexion:</source>
-        <translation>Vitesse de connexion :</translation>
-    </message>
-    <message>
-        <source>Configurer Proxy...</source>
-        <translation>Configurer le proxy...</translation>
-    </message>
-    <message>
-        <source>Nouvel Utilisateur</source>
-        <translation>Nouvel utilisateur</translation>
-    </message>
-    <message>
-        <source>Utilisateur Existant</source>
-        <translation>Utilisateur existant</translation>
-    </message>
-    <message>
-        <source>&amp;Oui! Inscrivez-moi à la lettre de diffusion de Tandril!</source>
-        <translation>&amp;Oui ! Inscrivez-moi à la lettre d&apos;information de Tandril !</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>Retype Password:</source>
-        <translation>Retapez le mot de passe :</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail :</translation>
-    </message>
-    <message>
-        <source>Desired User Name:</source>
-        <translation>Nom d&apos;utilisateur souhaité :</translation>
-    </message>
-    <message>
-        <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>Age:</source>
-        <translation>Âge :</translation>
-    </message>
-    <message>
-        <source>Style de musique:</source>
-        <translation>Style de musique :</translation>
-    </message>
-    <message>
-        <source>Education:</source>
-        <translation>Études :</translation>
-    </message>
-    <message>
-        <source>Sexe:</source>
-        <translation>Sexe :</translation>
-    </message>
-    <message>
-        <source>Pays:</source>
-        <translation>Pays :</translation>
-    </message>
-    <message>
-        <source>Code postal:</source>
-        <translation>Code postal :</translation>
-    </message>
-    <message>
-        <source>Ne pas partager les fichiers du répertoire de téléchargement.</source>
-        <translation>Ne pas partager les fichiers du répertoire de téléchargement.</translation>
     </message>
 </context>
 </TS>
