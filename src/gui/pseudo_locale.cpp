@@ -24,9 +24,10 @@ namespace tandril::gui {
 
 namespace {
 
-// Texts that are no words of a language: the program's name and version.
+// Texts that are no words of a language: the program's name and version, the file formats' names.
 bool IsProductName(const QString& text) {
-    return text == QStringLiteral("Tandril") || text == QString::fromUtf8(kWindowTitle);
+    return text == QStringLiteral("Tandril") || text == QString::fromUtf8(kWindowTitle) || text == QStringLiteral("MP3") ||
+           text == QStringLiteral("WMA");
 }
 
 // The user-data fields: columns that show names of users, files, folders and channels, channel
@@ -36,7 +37,10 @@ struct UserDataColumn {
     int column;         // -1: every column
 };
 constexpr UserDataColumn kUserDataColumns[] = {
-    {"LibraryList", 0},        // file name
+    {"LibraryList", 0},  // file name
+    {"LibraryList", 5},  // title, artist and album from the tags (the file name without a title)
+    {"LibraryList", 6},
+    {"LibraryList", 7},
     {"SearchResults", 0},      // file name
     {"SearchResults", 5},      // user
     {"HotListBrowser", 0},     // file name
@@ -71,29 +75,19 @@ bool IsUserData(const QAbstractItemView& view, int column) {
     return false;
 }
 
-// Texts the core makes (status line, connecting dialog, view models' cells and headers, users'
-// information) and the pictures' stand-ins for them. The core's catalogues arrive on a branch of
-// their own; once they are merged, an entry that no picture shows untranslated any more is
-// reported as stale and goes from this list.
+// Texts that are no words to translate, or that the pictures put in place of the core's: the demo
+// status lines and dialog texts, numbers and speeds, line-speed names kept as the server sends
+// them. An entry that no picture shows untranslated any more is reported as stale and goes.
 const char* const kCoreTextsAwaitingTheirCatalogue[] = {
     "Online (demo): Sharing 1234 files.",
     "Currently 1,234,567 users sharing 89,012,345 files (1,234 gigs)",
     "Cherche un serveur rapide",
     "Waiting 30 seconds (1) Server Busy...",
     "Impossible de se connecter !",
-    "Annuler",
     "OK",
-    "Chercher!",
-    "Returned 4 results.",
     "Inbound Transfers:    2",
     "Outbound Transfers:    1",
-    "Trans. en cours",
-    "Attente...",
-    "Téléchargement",
-    "Queued...",
-    "File Complete!",
     "Erreur HTTP 404 Not Found",
-    "Connexion....",
     "61.75 k/s",
     "96.40 k/s",
     "148.20 k/s",
@@ -108,15 +102,7 @@ const char* const kCoreTextsAwaitingTheirCatalogue[] = {
     "56K",
     "N/A",
     "DRM",
-    "User",
-    "Files",
-    "Vitesse",
-    "Channel Name",
-    "User Count",
-    "Channel Topic",
     "Private",
-    "kim's Finger Information",
-    "Informations sur l'Utilisateur",
     "Add Selected User to Hot List",
     "Added 1 User to your list.",
 };

@@ -63,6 +63,7 @@ QWizardPage* ScanListPage(QTreeWidget*& list, QWidget* parent) {
                    page);
     text->setWordWrap(true);
     list = new QTreeWidget(page);
+    list->setObjectName(QStringLiteral("ScanProposals"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(text);
     layout->addWidget(list, 1);

@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
                                                      {gui::WizardWindow::SharedFolders, "wizard-4-shared-folders.png"},
                                                      {gui::WizardWindow::DownloadFolder, "wizard-5-download-folder.png"}};
         for (auto [page, name] : pages) {
-            if (page == gui::WizardWindow::Check) wizard.ShowCheck(QStringLiteral("Checking user name..."));
+            if (page == gui::WizardWindow::Check) wizard.ShowCheck(QCoreApplication::translate("Registration", "Checking user name..."));
             if (page == gui::WizardWindow::ScanList)
                 gui::FillScanProposals(*wizard.ScanListView(), {{"/home/demo/Music", 1204}, {"/home/demo/Podcasts/Radio Shows", 38}});
             wizard.Display(page, &data);

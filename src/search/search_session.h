@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/runtime.h"
+#include "base/translate.h"
 #include "protocol/frame_sender.h"
 #include "search/result_pinger.h"
 #include "search/search_query.h"
@@ -18,7 +19,7 @@
 
 namespace tandril::search {
 
-inline constexpr const char* kSearchButton = "Ch&ercher!";
+inline constexpr const char* kSearchButton = QT_TRANSLATE_NOOP("Search", "Ch&ercher!");
 inline constexpr const char* kSearchButtonAfterSearch = QT_TRANSLATE_NOOP("Search", "Chercher!");
 inline constexpr const char* kCancelButton = QT_TRANSLATE_NOOP("Search", "Ca&ncel");
 
@@ -35,7 +36,7 @@ public:
         std::vector<SearchResult> results;  // the rows' data
         std::string message;                // a single row in place of results ("Performing search...")
         std::string info;                   // the "Search Info" box
-        std::string button = kSearchButton;
+        std::string button = Tr("Search", kSearchButton);
         bool buttonEnabled = true;
     };
     View Snapshot() const;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ SearchPage::SearchPage(Client& client, QWidget* parent) : QWidget(parent), clien
     artist_ = new QLineEdit(this);
     title_ = new QLineEdit(this);
     for (QLineEdit* field : {artist_, title_}) field->setMaxLength(99);
-    search_ = new QPushButton(QString::fromUtf8(search::kSearchButton), this);
+    search_ = new QPushButton(QCoreApplication::translate("Search", search::kSearchButton), this);
     search_->setDefault(true);
     advanced_ = new QPushButton(this);
     auto* clear = new QPushButton(tr("E&ffacer"), this);

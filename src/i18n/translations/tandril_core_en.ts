@@ -998,6 +998,10 @@ Please remove any directories you do not wish to share after the scan is complet
         <source>Ca&amp;ncel</source>
         <translation>Ca&amp;ncel</translation>
     </message>
+    <message>
+        <source>Ch&amp;ercher!</source>
+        <translation>S&amp;earch!</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -998,6 +998,10 @@ Retirez ensuite les dossiers que vous ne souhaitez pas partager, une fois la rec
         <source>Ca&amp;ncel</source>
         <translation>A&amp;nnuler</translation>
     </message>
+    <message>
+        <source>Ch&amp;ercher!</source>
+        <translation>Ch&amp;ercher !</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
