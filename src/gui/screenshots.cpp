@@ -1,7 +1,7 @@
-// tandril-screenshots [--language=en|fr|pseudo] DIR: renders the main window on each page (at 900 x 600 and at 1600 x 1000), the connecting
-// dialog and a notification box to PNG files in DIR, for the README and for reviewing the look. Runs with no network and a throw-away
-// profile. With --language=pseudo every text that went through the translation system is marked, and each picture's texts that are not are
-// printed ("UNTRANSLATED") with exit code 3.
+// tandril-screenshots [--language=en|fr|pseudo] DIR: renders the main window on each page (at 1280 x 800 and at 1920 x 1080, the main pages
+// also in a dark palette), the connecting dialog and a notification box to PNG files in DIR, for the README and for reviewing the look.
+// Runs with no network and a throw-away profile. With --language=pseudo every text that went through the translation system is marked, and
+// each picture's texts that are not are printed ("UNTRANSLATED") with exit code 3.
 
 #include <QApplication>
 #include <QDir>
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     gui::MainWindow window(
         client,
         gui::SkinOptions{.trayAvailable = false, .openUrl = [](const QUrl&) {}, .noticeSender = [] { return std::make_unique<Quiet>(); }});
-    window.resize(900, 600);
+    window.resize(1280, 800);
     window.show();
     client.SetStatusText(0, "Online (demo): Sharing 1234 files.");
     client.SetStatusText(1, "Currently 1,234,567 users sharing 89,012,345 files (1,234 gigs)");
@@ -127,15 +127,6 @@ int main(int argc, char** argv) {
     save(window, QStringLiteral("chat-white.png"));
     fillChat(chat::kSchemeBlack);
     save(window, QStringLiteral("chat-black.png"));
-    // The black scheme on the lists and inputs too, under the dark palette of a dark desktop.
-    client.state.EditSettings()->palette = "Dark";
-    fillChat(chat::kSchemeBlack);
-    save(window, QStringLiteral("dark-palette-chat.png"));
-    window.ShowPage(MainViewModel::SearchPage, false);
-    save(window, QStringLiteral("dark-palette-search.png"));
-    window.ShowPage(MainViewModel::TransfersPage, false);
-    save(window, QStringLiteral("dark-palette-transfers.png"));
-    client.state.EditSettings()->palette = "Light";
     fillChat(chat::kSchemeWhite);
 
     // A channel window with its users and lines, the channel list and an invitation.
@@ -299,7 +290,7 @@ int main(int argc, char** argv) {
         save(window, QString::fromLatin1(names[page - 1]));
     }
     // The same pages on a large screen: the lists give the extra room to their name columns.
-    window.resize(1600, 1000);
+    window.resize(1920, 1080);
     const char* wideNames[] = {"wide-1-chat.png", "wide-2-my-files.png", "wide-3-search.png", "wide-4-hot-list.png",
                                "wide-5-transfers.png"};
     for (int page = 1; page <= 5; ++page) {
@@ -307,8 +298,22 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();  // the columns follow the new width one turn later
         save(window, QString::fromLatin1(wideNames[page - 1]));
     }
-    window.resize(900, 600);
+    window.resize(1280, 800);
     QCoreApplication::processEvents();
+    // The main pages under the dark palette of a dark desktop, the black scheme on the lists and
+    // inputs too; the library with the player playing.
+    client.state.EditSettings()->palette = "Dark";
+    fillChat(chat::kSchemeBlack);
+    const std::pair<int, const char*> darkPages[] = {{MainViewModel::ChatPage, "dark-palette-chat.png"},
+                                                     {MainViewModel::MyFilesPage, "dark-palette-my-files.png"},
+                                                     {MainViewModel::SearchPage, "dark-palette-search.png"},
+                                                     {MainViewModel::TransfersPage, "dark-palette-transfers.png"}};
+    for (const auto& [page, name] : darkPages) {
+        window.ShowPage(page, false);
+        save(window, QString::fromLatin1(name));
+    }
+    client.state.EditSettings()->palette = "Light";
+    fillChat(chat::kSchemeWhite);
 
     if (playing) {
         window.ShowPage(2, false);
