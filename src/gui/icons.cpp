@@ -1,5 +1,6 @@
 #include "gui/icons.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -23,13 +24,20 @@ QIcon FileTypeIcon(const QString& fileName) {
 }
 
 QIcon TransferStateIcon(const std::string& status) {
-    // The status texts the transfer rows show (they stay the same whatever the language shown).
+    // The status texts the transfer rows show, as the core writes them or in the language shown.
     static const char* const kDone[] = {"File Complete!"};
     static const char* const kFailed[] = {"Erreur Transf.!", "Timed out!", "Indisponible", "Annulé ! ", "Failed to stream specified file!"};
     static const char* const kRunning[] = {"Téléchargement", "Trans. en cours", "Streaming..."};
-    auto in = [&status](const auto& texts) { return std::find(std::begin(texts), std::end(texts), status) != std::end(texts); };
+    auto in = [&status](const auto& texts) {
+        return std::any_of(std::begin(texts), std::end(texts), [&status](const char* text) {
+            return status == text || status == QCoreApplication::translate("TransferStatus", text).toStdString();
+        });
+    };
     if (in(kDone)) return ThemedIcon("emblem-ok", "state-done");
-    if (in(kFailed)) return ThemedIcon("dialog-error", "state-failed");
+    // A web server's error page ends the download with the server's own words.
+    const std::string httpError = QCoreApplication::translate("Transfers", "Erreur HTTP").toStdString();
+    if (in(kFailed) || status.starts_with("Erreur HTTP") || status.starts_with(httpError))
+        return ThemedIcon("dialog-error", "state-failed");
     if (in(kRunning)) return ThemedIcon("emblem-downloads", "state-active");
     return ThemedIcon("appointment-soon", "state-waiting");  // connecting, queued, resuming
 }

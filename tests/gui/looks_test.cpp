@@ -17,6 +17,7 @@
 #include "gui/main_toolbar.h"
 #include "gui/scheme_palette.h"
 #include "gui/transfer/transfer_model.h"
+#include "i18n/translators.h"
 #include "session/account.h"
 #include "support/contrast.h"
 #include "support/test_window.h"
@@ -176,6 +177,25 @@ TEST(Looks, TheToolbarTabsMenusAndRowsHaveIconsWithoutATheme) {
         pictures.push_back(picture);
     }
     QIcon::setThemeName(theme);
+}
+
+// A row's state icon follows the status whether it is shown in the core's words or translated,
+// and a web server's error page is a failure in either language.
+TEST(Looks, TransferStateIconsFollowTheStatusInEveryLanguage) {
+    const QImage done = gui::TransferStateIcon("File Complete!").pixmap(22, 22).toImage();
+    const QImage failed = gui::TransferStateIcon("Erreur Transf.!").pixmap(22, 22).toImage();
+    const QImage waiting = gui::TransferStateIcon("Queued...").pixmap(22, 22).toImage();
+    ASSERT_NE(done, waiting);
+    EXPECT_EQ(gui::TransferStateIcon("Erreur HTTP 404 Not Found").pixmap(22, 22).toImage(), failed);
+    for (i18n::Language language : {i18n::Language::French, i18n::Language::English}) {
+        i18n::InstalledTranslators translators(*QCoreApplication::instance(), language);
+        const std::string complete = QCoreApplication::translate("TransferStatus", "File Complete!").toStdString();
+        const std::string httpError = QCoreApplication::translate("Transfers", "Erreur HTTP %1").arg(QStringLiteral("404")).toStdString();
+        // French translates the status, English the server's error.
+        ASSERT_TRUE(complete != "File Complete!" || httpError != "Erreur HTTP 404") << "no catalogue in place";
+        EXPECT_EQ(gui::TransferStateIcon(complete).pixmap(22, 22).toImage(), done) << complete;
+        EXPECT_EQ(gui::TransferStateIcon(httpError).pixmap(22, 22).toImage(), failed) << httpError;
+    }
 }
 
 // The transfer bar's digits read where they cross the bar and where they do not: dark over a
