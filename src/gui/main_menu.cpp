@@ -47,11 +47,17 @@ void BuildMainMenu(MainWindow& w) {
     QMenuBar* bar = w.menuBar();
 
     QMenu* program = bar->addMenu(MainMenu::tr("&Programme"));
-    Add(program, MainMenu::tr("&Connexion"), [&c] { session::ConnectCommand(c.session); })->setIcon(ThemedIcon("network-connect", "connect"));
-    Add(program, MainMenu::tr("&Déconnexion"), [&c] { session::ServerDisconnect(c.session, true); })->setIcon(ThemedIcon("network-disconnect", "disconnect"));
+    Add(program, MainMenu::tr("&Connexion"), [&c] {
+        session::ConnectCommand(c.session);
+    })->setIcon(ThemedIcon("network-connect", "connect"));
+    Add(program, MainMenu::tr("&Déconnexion"), [&c] {
+        session::ServerDisconnect(c.session, true);
+    })->setIcon(ThemedIcon("network-disconnect", "disconnect"));
     Add(program, MainMenu::tr("&Go Offline"), [&c] { GoOffline(c); });
     program->addSeparator();
-    Add(program, MainMenu::tr("&Préférences"), [&w, &c] { ShowPreferences(c, &w); })->setIcon(ThemedIcon("preferences-system", "preferences"));
+    Add(program, MainMenu::tr("&Préférences"), [&w, &c] {
+        ShowPreferences(c, &w);
+    })->setIcon(ThemedIcon("preferences-system", "preferences"));
     program->addSeparator();
     Add(program, MainMenu::tr("&Quitter"), [&w] { w.Quit(); })->setIcon(ThemedIcon("application-exit", "quit"));
 
@@ -78,14 +84,20 @@ void BuildMainMenu(MainWindow& w) {
 
     new InstantMessageWindows(w);  // owned by the main window
     QMenu* users = bar->addMenu(MainMenu::tr("&Utilisateurs"));
-    Add(users, MainMenu::tr("&Envoyer un Message Personnel"), [&w] { PromptInstantMessage(w); })->setIcon(ThemedIcon("mail-message-new", "message"));
-    Add(users, MainMenu::tr("&Ajouter l'Utilisateur aux Favoris"), [&w] { PromptAddHotListUser(w); })->setIcon(ThemedIcon("starred", "hot-list"));
+    Add(users, MainMenu::tr("&Envoyer un Message Personnel"), [&w] {
+        PromptInstantMessage(w);
+    })->setIcon(ThemedIcon("mail-message-new", "message"));
+    Add(users, MainMenu::tr("&Ajouter l'Utilisateur aux Favoris"), [&w] {
+        PromptAddHotListUser(w);
+    })->setIcon(ThemedIcon("starred", "hot-list"));
     Add(users, MainMenu::tr("&Visualiser les infos de l'Utilisateurs"), [&w] { PromptUserInfo(w); });
     Add(users, MainMenu::tr("&Rejoindre une Salle de Discussion"), RequiringConnection(c, [&c] { c.channels.list.Open(); }));
     Add(users, MainMenu::tr("&Voir la liste des Ignorés"), [&w] { ShowIgnoreList(w); });
 
     QMenu* help = bar->addMenu(MainMenu::tr("A&ide"));
-    Add(help, MainMenu::tr("&Aide de Tandril"), [&w] { w.ShowPage(MainViewModel::HelpPage, true); })->setIcon(ThemedIcon("help-contents", "help"));
+    Add(help, MainMenu::tr("&Aide de Tandril"), [&w] {
+        w.ShowPage(MainViewModel::HelpPage, true);
+    })->setIcon(ThemedIcon("help-contents", "help"));
     Add(help, MainMenu::tr("&Boutique Tandril"), [&w, &c] { w.options().openUrl(QUrl(QString::fromStdString(c.state.web.shop))); });
     help->addSeparator();
     Add(help, MainMenu::tr("&A propos de Tandril"), [&w] {
